@@ -4,6 +4,7 @@
 
 #include "foundation/security/Base64.h"
 #include "foundation/security/BlockCipher.h"
+#include "foundation/security/DecimalText.h"
 #include "foundation/security/KeyAsset.h"
 #include "foundation/security/Utf8.h"
 
@@ -18,7 +19,7 @@ SecurityResult<const EVP_CIPHER*> CipherForKey(const std::string& key) {
         case 24: return SecurityResult<const EVP_CIPHER*>::Success(EVP_aes_192_cbc());
         case 32: return SecurityResult<const EVP_CIPHER*>::Success(EVP_aes_256_cbc());
         default:
-            return SecurityResult<const EVP_CIPHER*>::Failure("AES: the key must be 16, 24 or 32 bytes, not " + std::to_string(key.size()));
+            return SecurityResult<const EVP_CIPHER*>::Failure("AES: the key must be 16, 24 or 32 bytes, not " + DecimalText(key.size()));
     }
 }
 

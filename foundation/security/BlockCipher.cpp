@@ -6,6 +6,8 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include "foundation/security/DecimalText.h"
+
 namespace foundation {
 namespace {
 
@@ -13,8 +15,6 @@ struct CipherContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
-
-std::string SizeText(std::size_t size) { return std::to_string(size); }
 
 }  // namespace
 
@@ -33,11 +33,11 @@ SecurityResult<Bytes> RunBlockCipher(const EVP_CIPHER* cipher, CipherDirection d
     const auto keyLength = static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher));
     const auto ivLength = static_cast<std::size_t>(EVP_CIPHER_get_iv_length(cipher));
     const auto blockSize = static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher));
-    if (key.size() != keyLength) return Result::Failure("the key must be " + SizeText(keyLength) + " bytes, not " + SizeText(key.size()));
-    if (iv.size() != ivLength) return Result::Failure("the IV must be " + SizeText(ivLength) + " bytes, not " + SizeText(iv.size()));
+    if (key.size() != keyLength) return Result::Failure("the key must be " + DecimalText(keyLength) + " bytes, not " + DecimalText(key.size()));
+    if (iv.size() != ivLength) return Result::Failure("the IV must be " + DecimalText(ivLength) + " bytes, not " + DecimalText(iv.size()));
     const bool mustBeWholeBlocks = padding == BlockPadding::None || direction == CipherDirection::Decrypt;
     if (mustBeWholeBlocks && input.size() % blockSize != 0) {
-        return Result::Failure("the input is " + SizeText(input.size()) + " bytes, not a whole number of " + SizeText(blockSize) + "-byte blocks");
+        return Result::Failure("the input is " + DecimalText(input.size()) + " bytes, not a whole number of " + DecimalText(blockSize) + "-byte blocks");
     }
 
     CipherContext context(EVP_CIPHER_CTX_new());

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/security/DecimalText.h"
 #include "foundation/security/KeyAssetLoader.h"
 
 namespace foundation {
@@ -23,7 +24,7 @@ SecurityResult<KeyMaterial> ParseKeyAsset(std::string_view text) {
         const std::string_view name = line.substr(0, equals);
         std::optional<std::string>* field = name == "key" ? &key : name == "iv" ? &iv : nullptr;
         if (equals == std::string_view::npos || field == nullptr) {
-            return Result::Failure("line " + std::to_string(lineNumber) + " is not \"key=...\" or \"iv=...\"");
+            return Result::Failure("line " + DecimalText(lineNumber) + " is not \"key=...\" or \"iv=...\"");
         }
         if (field->has_value()) return Result::Failure("\"" + std::string(name) + "\" is given twice");
         *field = std::string(line.substr(equals + 1));
