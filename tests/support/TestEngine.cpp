@@ -1,0 +1,25 @@
+#include "tests/support/TestEngine.h"
+
+#include <cmath>
+
+namespace testing_support {
+
+TestEngine::TestEngine(double frameSeconds, float fixedDeltaTime) {
+    auto clock = std::make_unique<engine::FixedClock>(frameSeconds);
+    clock_ = clock.get();
+    engine_ = std::make_unique<engine::Engine>(
+        engine::EngineOptions{.clock = std::move(clock), .dataPath = dataDir_.Path(), .fixedDeltaTime = fixedDeltaTime});
+}
+
+TestEngine::~TestEngine() { engine_.reset(); }
+
+void TestEngine::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->RunFrame();
+}
+
+void TestEngine::StepSeconds(double seconds) {
+    const double end = clock_->Now() + seconds - 1e-9;
+    while (clock_->Now() + clock_->frameSeconds() <= end + clock_->frameSeconds() * 0.5) engine_->RunFrame();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "tests/support/TempDir.h"
+
+namespace testing_support {
+
+// An engine on a fixed clock with a fresh data folder, and the frame stepper of the tests.
+class TestEngine {
+public:
+    explicit TestEngine(double frameSeconds = 1.0 / 60.0, float fixedDeltaTime = 0.02f);
+    ~TestEngine();
+
+    [[nodiscard]] engine::Engine& engine() { return *engine_; }
+    [[nodiscard]] engine::FixedClock& clock() { return *clock_; }
+    [[nodiscard]] const std::filesystem::path& dataPath() const { return dataDir_.Path(); }
+
+    // Runs n frames of the real frame loop.
+    void StepFrames(int frames);
+    // Runs frames until at least `seconds` of clock time have passed.
+    void StepSeconds(double seconds);
+
+private:
+    TempDir dataDir_;
+    engine::FixedClock* clock_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
