@@ -1,0 +1,115 @@
+#include "engine/resources/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& RootSlot() {
+    static std::filesystem::path root = [] {
+        if (const char* fromEnvironment = std::getenv("BRICKFIELD_ASSETS_DIR"); fromEnvironment && *fromEnvironment)
+            return std::filesystem::path(fromEnvironment);
+        return std::filesystem::path(BRICKFIELD_BUILD_ASSETS_DIR);
+    }();
+    return root;
+}
+
+std::map<std::string, Resources::TemplateBuilder>& Builders() {
+    static std::map<std::string, Resources::TemplateBuilder> builders;
+    return builders;
+}
+
+// Built templates by path; the handles read as none once their engine is gone, so the next
+// engine builds its own.
+std::map<std::string, Ref<SceneObject>>& BuiltTemplates() {
+    static std::map<std::string, Ref<SceneObject>> built;
+    return built;
+}
+
+// Resource paths stay inside the resources folder.
+bool IsSafeRelativePath(std::string_view path) {
+    std::filesystem::path relative(path);
+    if (relative.is_absolute() || path.empty()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+const std::filesystem::path& Resources::AssetsRoot() { return RootSlot(); }
+
+void Resources::SetAssetsRoot(std::filesystem::path root) { RootSlot() = std::move(root); }
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return std::move(content).str();
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
+                                                         std::initializer_list<std::string_view> extensions) {
+    if (!IsSafeRelativePath(path)) return std::nullopt;
+    const std::filesystem::path base = ResourcesFolder() / path;
+    for (std::string_view extension : extensions) {
+        std::filesystem::path candidate = base;
+        candidate += extension;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
+    std::optional<std::filesystem::path> file = FindFile(path, {".txt", ".json", ".bytes"});
+    std::optional<std::string> content = file ? ReadWholeFile(*file) : std::nullopt;
+    if (!content) {
+        Debug::LogWarning("Resources: no text asset at \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    return std::make_shared<TextAsset>(TextAsset{file->stem().string(), std::move(*content)});
+}
+
+std::optional<std::string> Resources::ReadStreamingText(std::string_view fileName) {
+    if (!IsSafeRelativePath(fileName)) return std::nullopt;
+    return ReadWholeFile(StreamingAssetsPath() / fileName);
+}
+
+void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+    Builders()[path] = std::move(builder);
+    BuiltTemplates().erase(path);
+}
+
+bool Resources::HasTemplate(const std::string& path) { return Builders().count(path) > 0; }
+
+SceneObject* Resources::LoadTemplate(const std::string& path) {
+    if (SceneObject* built = BuiltTemplates()[path].Get()) return built;
+    auto builder = Builders().find(path);
+    if (builder == Builders().end()) {
+        Debug::LogWarning("Resources: no template registered at \"" + path + "\"");
+        return nullptr;
+    }
+    World* creating = World::Creating();
+    World::SetCreating(&Engine::Current().templates());
+    SceneObject* root = nullptr;
+    try {
+        root = builder->second();
+    } catch (const std::exception& e) {
+        Debug::LogException("building template \"" + path + "\": " + e.what());
+    }
+    World::SetCreating(creating);
+    if (root) BuiltTemplates()[path] = root;
+    return root;
+}
+
+}  // namespace engine
