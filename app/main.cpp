@@ -1,6 +1,19 @@
-#include "engine/core/Debug.h"
+#include <cstdio>
+#include <cstdlib>
 
-int main() {
-    engine::Debug::Log("brickfield");
-    return 0;
+#include "app/Game.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<app::Options> options = app::ParseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "brickfield: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(app::UsageText(), stdout);
+        return 0;
+    }
+    return app::RunGame(*options);
 }

@@ -1,0 +1,46 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/Scenes.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Random.h"
+
+namespace app {
+namespace {
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    if (!options.headless && !HasDisplay()) {
+        std::fputs("brickfield: no display found (DISPLAY is not set); run with --headless\n", stderr);
+        return 1;
+    }
+    std::unique_ptr<engine::Clock> clock;
+    if (options.headless)
+        clock = std::make_unique<engine::FixedClock>();
+    else
+        clock = std::make_unique<engine::RealClock>();
+    engine::Engine engine({.clock = std::move(clock), .dataPath = options.dataDir});
+    engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
+    if (options.seed) engine::Random::InitState(*options.seed);
+
+    RegisterScenes();
+    if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
+    for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
+        engine.RunFrame();
+    engine.Shutdown();
+    engine::Debug::SetLogFile("");
+    return 0;
+}
+
+}  // namespace app

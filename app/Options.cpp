@@ -1,0 +1,82 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brickfield";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brickfield";
+}
+
+const char* UsageText() {
+    return "usage: brickfield [options]\n"
+           "  --headless        no window and no sound; a fixed clock, as fast as it can\n"
+           "  --frames N        stop after N frames\n"
+           "  --data-dir DIR    the data folder (default $XDG_DATA_HOME/brickfield or ~/.local/share/brickfield)\n"
+           "  --seed N          seed of the game's random generator\n"
+           "  --scene NAME      development: start in this scene instead of \"Menu\"\n"
+           "  --help            this text\n";
+}
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
+    Options options;
+    options.dataDir = DefaultDataDir();
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            int frames = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                error = "--frames needs a whole number of frames, not \"" + std::string(text) + "\"";
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else if (arg == "--seed") {
+            uint32_t seed = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" + std::string(text) + "\"";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!value(text)) return std::nullopt;
+            options.dataDir = std::filesystem::path(text);
+        } else if (arg == "--scene") {
+            if (!value(text)) return std::nullopt;
+            options.scene = std::string(text);
+        } else {
+            error = "unknown option \"" + std::string(arg) + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace app

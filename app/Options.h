@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The program's command line.
+struct Options {
+    bool headless = false;             // null video and audio, fixed clock, as fast as it can
+    std::optional<int> frames;         // stop after this many frames
+    std::filesystem::path dataDir;     // the application's data folder
+    std::optional<uint32_t> seed;      // seed of the game's random generator
+    std::string scene = "Menu";        // development: the scene to start in
+    bool help = false;
+};
+
+// Parses the arguments; on a bad argument returns none and sets `error` to a one-line reason.
+[[nodiscard]] std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
+
+// The default data folder: $XDG_DATA_HOME/brickfield, else ~/.local/share/brickfield.
+[[nodiscard]] std::filesystem::path DefaultDataDir();
+
+[[nodiscard]] const char* UsageText();
+
+}  // namespace app
