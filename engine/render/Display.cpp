@@ -1,0 +1,87 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/core/Debug.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace engine {
+
+std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
+    std::unique_ptr<Display> display(new Display());
+    display->mode_ = options.mode;
+    switch (options.mode) {
+        case DisplayMode::Null:
+            display->backend_ = std::make_unique<NullRenderBackend>(options.width, options.height);
+            break;
+        case DisplayMode::Headless:
+            display->backend_ = SdlRenderBackend::CreateOffscreen(options.width, options.height);
+            if (!display->backend_) return nullptr;
+            break;
+        case DisplayMode::Window: {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                Debug::LogError(std::string("Display: no video (use the headless mode without a display): ") +
+                                SDL_GetError());
+                return nullptr;
+            }
+            display->ownsVideo_ = true;
+            display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                options.width, options.height,
+                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!display->window_) {
+                Debug::LogError(std::string("Display: cannot open a window: ") + SDL_GetError());
+                return nullptr;
+            }
+            display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED);
+            if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+            if (!display->renderer_) {
+                Debug::LogError(std::string("Display: cannot create a renderer: ") + SDL_GetError());
+                return nullptr;
+            }
+            display->backend_ = std::make_unique<SdlRenderBackend>(display->renderer_);
+            Screen::AttachWindow(display->window_);
+            break;
+        }
+    }
+    display->RefreshScreen();
+    return display;
+}
+
+Display::~Display() {
+    Screen::AttachWindow(nullptr);
+    backend_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Display::RefreshScreen() {
+    float dpi = 96;
+    if (window_) {
+        const int index = SDL_GetWindowDisplayIndex(window_);
+        float diagonal = 0;
+        if (index >= 0 && SDL_GetDisplayDPI(index, &diagonal, nullptr, nullptr) == 0) dpi = diagonal;
+    }
+    Screen::SetOutput(backend_->outputWidth(), backend_->outputHeight(), dpi);
+}
+
+void Display::WaitForNextFrame() {
+    const int rate = Screen::targetFrameRate();
+    const auto now = std::chrono::steady_clock::now();
+    if (mode_ == DisplayMode::Window && rate > 0) {
+        const auto period = std::chrono::nanoseconds(1'000'000'000 / rate);
+        const auto due = lastFrame_ + period;
+        if (now < due) {
+            std::this_thread::sleep_until(due);
+            lastFrame_ = due;
+            return;
+        }
+    }
+    lastFrame_ = now;
+}
+
+}  // namespace engine
