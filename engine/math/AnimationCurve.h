@@ -53,4 +53,9 @@ private:
     std::vector<Keyframe> keys_;  // sorted by time, times distinct
 };
 
+// A path that rises from 0, overshoots to 2 and settles on 1, flat at both ends:
+//   AnimationCurve curve{{0.0f, 0.0f}, {0.2f, 2.0f}, {0.4f, 1.0f}};
+//   curve.SmoothTangents(1, 0.0f);
+//   float y = curve.Evaluate(elapsed);  // holds 1 after 0.4
+
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Color::RGBToHSV(Color rgb, float& hue, float& saturation, float& value) {
-    const float maximum = rgb.MaxColorComponent();
+    const float maximum = Mathf::Max(Mathf::Max(rgb.r, rgb.g), rgb.b);
     const float minimum = Mathf::Min(Mathf::Min(rgb.r, rgb.g), rgb.b);
     const float range = maximum - minimum;
     value = maximum;

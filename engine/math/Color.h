@@ -32,7 +32,6 @@ struct Color {
     [[nodiscard]] constexpr Vector4 ToVector4() const { return {r, g, b, a}; }
     // Perceived brightness of the RGB part.
     [[nodiscard]] constexpr float Grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
-    [[nodiscard]] constexpr float MaxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
 
     [[nodiscard]] static constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Mathf::Clamp01(t)); }
     [[nodiscard]] static constexpr Color LerpUnclamped(Color from, Color to, float t) {

@@ -3,29 +3,9 @@
 #include <cmath>
 
 namespace engine {
+namespace {
 
-Matrix4x4 Matrix4x4::Identity() {
-    Matrix4x4 result;
-    for (int i = 0; i < 4; ++i) result(i, i) = 1.0f;
-    return result;
-}
-
-Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
-    Matrix4x4 result = Rotate(rotation);
-    for (int row = 0; row < 3; ++row) {
-        result(row, 0) *= scale.x;
-        result(row, 1) *= scale.y;
-        result(row, 2) *= scale.z;
-    }
-    result(0, 3) = position.x;
-    result(1, 3) = position.y;
-    result(2, 3) = position.z;
-    return result;
-}
-
-Matrix4x4 Matrix4x4::Translate(Vector3 offset) { return TRS(offset, Quaternion::Identity(), Vector3::One()); }
-
-Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
+Matrix4x4 RotationMatrix(Quaternion q) {
     const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
     const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
     const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
@@ -44,7 +24,26 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
     return result;
 }
 
-Matrix4x4 Matrix4x4::Scale(Vector3 scale) { return TRS(Vector3::Zero(), Quaternion::Identity(), scale); }
+}  // namespace
+
+Matrix4x4 Matrix4x4::Identity() {
+    Matrix4x4 result;
+    for (int i = 0; i < 4; ++i) result(i, i) = 1.0f;
+    return result;
+}
+
+Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
+    Matrix4x4 result = RotationMatrix(rotation);
+    for (int row = 0; row < 3; ++row) {
+        result(row, 0) *= scale.x;
+        result(row, 1) *= scale.y;
+        result(row, 2) *= scale.z;
+    }
+    result(0, 3) = position.x;
+    result(1, 3) = position.y;
+    result(2, 3) = position.z;
+    return result;
+}
 
 Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
     Matrix4x4 result = Identity();
@@ -60,8 +59,6 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
 Vector4 Matrix4x4::GetColumn(int column) const {
     return {(*this)(0, column), (*this)(1, column), (*this)(2, column), (*this)(3, column)};
 }
-
-Vector4 Matrix4x4::GetRow(int row) const { return {(*this)(row, 0), (*this)(row, 1), (*this)(row, 2), (*this)(row, 3)}; }
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     const Vector4 result = *this * Vector4(p, 1.0f);
@@ -139,14 +136,6 @@ Matrix4x4 Matrix4x4::Inverse() const {
     Matrix4x4 result;
     const float inverseDeterminant = 1.0f / cofactors.determinant;
     for (int i = 0; i < 16; ++i) result.m[i] = cofactors.adjugate[i] * inverseDeterminant;
-    return result;
-}
-
-Matrix4x4 Matrix4x4::Transpose() const {
-    Matrix4x4 result;
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) result(row, col) = (*this)(col, row);
-    }
     return result;
 }
 

@@ -17,9 +17,6 @@ struct Matrix4x4 {
     [[nodiscard]] static Matrix4x4 Zero() { return {}; }
     // Translation * rotation * scale: scales first, then rotates, then moves.
     [[nodiscard]] static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
-    [[nodiscard]] static Matrix4x4 Translate(Vector3 offset);
-    [[nodiscard]] static Matrix4x4 Rotate(Quaternion rotation);
-    [[nodiscard]] static Matrix4x4 Scale(Vector3 scale);
     // Orthographic projection of the box onto the cube -1..1 (looking down -Z, as the graphics APIs do).
     [[nodiscard]] static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 
@@ -28,7 +25,6 @@ struct Matrix4x4 {
     [[nodiscard]] float operator[](int index) const { return m[index]; }
     float& operator[](int index) { return m[index]; }
     [[nodiscard]] Vector4 GetColumn(int column) const;
-    [[nodiscard]] Vector4 GetRow(int row) const;
 
     // The full product with w = 1, divided by the resulting w (projections included).
     [[nodiscard]] Vector3 MultiplyPoint(Vector3 point) const;
@@ -40,7 +36,6 @@ struct Matrix4x4 {
     [[nodiscard]] float Determinant() const;
     // The inverse; the zero matrix when this matrix is singular.
     [[nodiscard]] Matrix4x4 Inverse() const;
-    [[nodiscard]] Matrix4x4 Transpose() const;
 };
 
 [[nodiscard]] Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);

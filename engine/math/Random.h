@@ -50,4 +50,9 @@ public:
     static Vector3 onUnitSphere() { return Shared().onUnitSphere(); }
 };
 
+//   Random::InitState(seed);               // the whole game's draws repeat for the same seed
+//   int column = Random::Range(0, 7);      // 0..6
+//   float offset = Random::Range(-2.0f, 2.0f);
+//   RandomGenerator own{seed};             // a stream of one component's own
+
 }  // namespace engine

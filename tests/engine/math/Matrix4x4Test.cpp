@@ -39,14 +39,13 @@ TEST(Matrix4x4Test, TrsScalesThenRotatesThenMoves) {
 }
 
 TEST(Matrix4x4Test, ElementsAreStoredColumnByColumn) {
-    const Matrix4x4 moved = Matrix4x4::Translate({5.0f, 6.0f, 7.0f});
+    const Matrix4x4 moved = Matrix4x4::TRS({5.0f, 6.0f, 7.0f}, Quaternion::Identity(), Vector3::One());
     EXPECT_EQ(moved(0, 3), 5.0f);
     EXPECT_EQ(moved[12], 5.0f);
     EXPECT_EQ(moved[13], 6.0f);
     EXPECT_EQ(moved[14], 7.0f);
     EXPECT_EQ(moved.GetColumn(3), (Vector4{5.0f, 6.0f, 7.0f, 1.0f}));
-    EXPECT_EQ(moved.GetRow(0), (Vector4{1.0f, 0.0f, 0.0f, 5.0f}));
-    EXPECT_EQ(moved.Transpose().GetColumn(0), moved.GetRow(0));
+    EXPECT_EQ(moved.GetColumn(0), (Vector4{1.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 TEST(Matrix4x4Test, ProductAppliesTheRightFactorFirst) {

@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "engine/math/Vector2.h"
@@ -9,6 +11,12 @@ namespace engine {
 namespace {
 
 using math_test::NearlyEqual;
+
+// Plain values: copied as bytes, usable in constant expressions.
+static_assert(std::is_trivially_copyable_v<Vector2> && std::is_trivially_copyable_v<Vector3> &&
+              std::is_trivially_copyable_v<Vector4>);
+static_assert(sizeof(Vector3) == 3 * sizeof(float));
+static_assert(Vector3::Cross(Vector3::Right(), Vector3::Up()).z == 1.0f);
 
 TEST(VectorTest, EqualityIsApproximate) {
     EXPECT_TRUE((Vector3{1.0f, 2.0f, 3.0f} == Vector3{1.0f, 2.0f, 3.0f + 5e-6f}));
