@@ -19,7 +19,9 @@ float Hermite(const Keyframe& from, const Keyframe& to, float time) {
     return h00 * from.value + h10 * span * from.outTangent + h01 * to.value + h11 * span * to.inTangent;
 }
 
-float Slope(const Keyframe& from, const Keyframe& to) { return (to.value - from.value) / (to.time - from.time); }
+float Slope(const Keyframe& from, const Keyframe& to) {
+    return (to.value - from.value) / (to.time - from.time);
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) {
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve{Keyframe{timeStart, valueStart}};
     const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve{Keyframe{timeStart, valueStart, 0.0f, slope}, Keyframe{timeEnd, valueEnd, slope, 0.0f}};
+    return AnimationCurve{Keyframe{timeStart, valueStart, 0.0f, slope},
+                          Keyframe{timeEnd, valueEnd, slope, 0.0f}};
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {

@@ -29,9 +29,11 @@ public:
     explicit AnimationCurve(const std::vector<Keyframe>& keys);
 
     // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
-    [[nodiscard]] static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    [[nodiscard]] static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd,
+                                               float valueEnd);
     // An S-curve with flat ends between the two points.
-    [[nodiscard]] static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    [[nodiscard]] static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
+                                                  float valueEnd);
     // The same value from timeStart to timeEnd.
     [[nodiscard]] static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 

@@ -38,12 +38,24 @@ Color Color::HSVToRGB(float hue, float saturation, float value, bool hdr) {
         const float falling = value * (1.0f - saturation * within);
         const float rising = value * (1.0f - saturation * (1.0f - within));
         switch (sector) {
-            case 0: result = {value, rising, low}; break;
-            case 1: result = {falling, value, low}; break;
-            case 2: result = {low, value, rising}; break;
-            case 3: result = {low, falling, value}; break;
-            case 4: result = {rising, low, value}; break;
-            default: result = {value, low, falling}; break;
+            case 0:
+                result = {value, rising, low};
+                break;
+            case 1:
+                result = {falling, value, low};
+                break;
+            case 2:
+                result = {low, value, rising};
+                break;
+            case 3:
+                result = {low, falling, value};
+                break;
+            case 4:
+                result = {rising, low, value};
+                break;
+            default:
+                result = {value, low, falling};
+                break;
         }
     }
     if (!hdr) {

@@ -14,7 +14,8 @@ struct Color {
     float a = 0.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha) {}
 
     [[nodiscard]] static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     [[nodiscard]] static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
@@ -33,7 +34,9 @@ struct Color {
     // Perceived brightness of the RGB part.
     [[nodiscard]] constexpr float Grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
 
-    [[nodiscard]] static constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Mathf::Clamp01(t)); }
+    [[nodiscard]] static constexpr Color Lerp(Color from, Color to, float t) {
+        return LerpUnclamped(from, to, Mathf::Clamp01(t));
+    }
     [[nodiscard]] static constexpr Color LerpUnclamped(Color from, Color to, float t) {
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                 from.a + (to.a - from.a) * t};
@@ -46,13 +49,27 @@ struct Color {
     [[nodiscard]] static Color HSVToRGB(float hue, float saturation, float value, bool hdr = true);
 };
 
-[[nodiscard]] constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-[[nodiscard]] constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+[[nodiscard]] constexpr Color operator+(Color x, Color y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+[[nodiscard]] constexpr Color operator-(Color x, Color y) {
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+}
 // Component-wise (tinting).
-[[nodiscard]] constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-[[nodiscard]] constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-[[nodiscard]] constexpr Color operator*(float s, Color c) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-[[nodiscard]] constexpr Color operator/(Color c, float s) { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
-[[nodiscard]] constexpr bool operator==(Color x, Color y) { return x.ToVector4() == y.ToVector4(); }
+[[nodiscard]] constexpr Color operator*(Color x, Color y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+[[nodiscard]] constexpr Color operator*(Color c, float s) {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
+[[nodiscard]] constexpr Color operator*(float s, Color c) {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
+[[nodiscard]] constexpr Color operator/(Color c, float s) {
+    return {c.r / s, c.g / s, c.b / s, c.a / s};
+}
+[[nodiscard]] constexpr bool operator==(Color x, Color y) {
+    return x.ToVector4() == y.ToVector4();
+}
 
 }  // namespace engine

@@ -18,7 +18,8 @@ Color32::Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(To
 
 Color32 Color32::Lerp(Color32 from, Color32 to, float t) {
     t = Mathf::Clamp01(t);
-    return {LerpByte(from.r, to.r, t), LerpByte(from.g, to.g, t), LerpByte(from.b, to.b, t), LerpByte(from.a, to.a, t)};
+    return {LerpByte(from.r, to.r, t), LerpByte(from.g, to.g, t), LerpByte(from.b, to.b, t),
+            LerpByte(from.a, to.a, t)};
 }
 
 }  // namespace engine

@@ -67,9 +67,15 @@ float Mathf::Round(float f) {
     return awayFromZero;
 }
 
-int Mathf::FloorToInt(float f) { return SaturatingToInt(std::floor(f)); }
-int Mathf::CeilToInt(float f) { return SaturatingToInt(std::ceil(f)); }
-int Mathf::RoundToInt(float f) { return SaturatingToInt(Round(f)); }
+int Mathf::FloorToInt(float f) {
+    return SaturatingToInt(std::floor(f));
+}
+int Mathf::CeilToInt(float f) {
+    return SaturatingToInt(std::ceil(f));
+}
+int Mathf::RoundToInt(float f) {
+    return SaturatingToInt(Round(f));
+}
 
 int Mathf::NextPowerOfTwo(int value) {
     if (value < 1 || value > (1 << 30)) return 0;

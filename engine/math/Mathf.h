@@ -63,8 +63,8 @@ struct Mathf {
     }
     // Critically damped approach of current to target within about smoothTime seconds;
     // currentVelocity carries the state between calls. A deltaTime of 0 or less changes nothing.
-    [[nodiscard]] static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                                          float maxSpeed, float deltaTime);
+    [[nodiscard]] static float SmoothDamp(float current, float target, float& currentVelocity,
+                                          float smoothTime, float maxSpeed, float deltaTime);
 
     [[nodiscard]] static float Floor(float f) { return std::floor(f); }
     [[nodiscard]] static float Ceil(float f) { return std::ceil(f); }
@@ -90,7 +90,9 @@ struct Mathf {
     [[nodiscard]] static float Atan(float f) { return std::atan(f); }
     [[nodiscard]] static float Atan2(float y, float x) { return std::atan2(y, x); }
 
-    [[nodiscard]] static constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
+    [[nodiscard]] static constexpr bool IsPowerOfTwo(int value) {
+        return value > 0 && (value & (value - 1)) == 0;
+    }
     // The smallest power of two at least value (0 for values below 1 and above 2^30).
     [[nodiscard]] static int NextPowerOfTwo(int value);
     // The nearest power of two (the larger one on a tie; 0 for values below 1).

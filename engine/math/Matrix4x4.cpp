@@ -128,7 +128,9 @@ Cofactors Expand(const std::array<float, 16>& m) {
 
 }  // namespace
 
-float Matrix4x4::Determinant() const { return Expand(m).determinant; }
+float Matrix4x4::Determinant() const {
+    return Expand(m).determinant;
+}
 
 Matrix4x4 Matrix4x4::Inverse() const {
     const Cofactors cofactors = Expand(m);

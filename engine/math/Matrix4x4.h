@@ -18,7 +18,8 @@ struct Matrix4x4 {
     // Translation * rotation * scale: scales first, then rotates, then moves.
     [[nodiscard]] static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
     // Orthographic projection of the box onto the cube -1..1 (looking down -Z, as the graphics APIs do).
-    [[nodiscard]] static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    [[nodiscard]] static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                                         float zFar);
 
     [[nodiscard]] float operator()(int row, int column) const { return m[row + column * 4]; }
     float& operator()(int row, int column) { return m[row + column * 4]; }

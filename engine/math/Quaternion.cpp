@@ -115,7 +115,8 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
 Quaternion Quaternion::Inverse(Quaternion rotation) {
     const float sqrLength = Dot(rotation, rotation);
     if (sqrLength == 0.0f) return Identity();
-    return {-rotation.x / sqrLength, -rotation.y / sqrLength, -rotation.z / sqrLength, rotation.w / sqrLength};
+    return {-rotation.x / sqrLength, -rotation.y / sqrLength, -rotation.z / sqrLength,
+            rotation.w / sqrLength};
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
@@ -123,7 +124,9 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return dot > SameRotationDot ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     a = a.Normalized();
@@ -142,8 +145,8 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         weightA = std::sin((1.0f - t) * angle) / sine;
         weightB = std::sin(t * angle) / sine;
     }
-    return Quaternion{a.x * weightA + b.x * weightB, a.y * weightA + b.y * weightB, a.z * weightA + b.z * weightB,
-                      a.w * weightA + b.w * weightB}
+    return Quaternion{a.x * weightA + b.x * weightB, a.y * weightA + b.y * weightB,
+                      a.z * weightA + b.z * weightB, a.w * weightA + b.w * weightB}
         .Normalized();
 }
 
@@ -152,8 +155,8 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
     const float weightA = 1.0f - t;
     const float weightB = t * sign;
-    return Quaternion{a.x * weightA + b.x * weightB, a.y * weightA + b.y * weightB, a.z * weightA + b.z * weightB,
-                      a.w * weightA + b.w * weightB}
+    return Quaternion{a.x * weightA + b.x * weightB, a.y * weightA + b.y * weightB,
+                      a.z * weightA + b.z * weightB, a.w * weightA + b.w * weightB}
         .Normalized();
 }
 
@@ -163,6 +166,8 @@ Quaternion Quaternion::Normalized() const {
     return {x / length, y / length, z / length, w / length};
 }
 
-bool operator==(Quaternion a, Quaternion b) { return Mathf::Abs(Quaternion::Dot(a, b)) > SameRotationDot; }
+bool operator==(Quaternion a, Quaternion b) {
+    return Mathf::Abs(Quaternion::Dot(a, b)) > SameRotationDot;
+}
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// A rotation as a unit quaternion. Angles are in degrees; rotations follow the left-hand rule
-// (positive angles turn clockwise when looking along the axis). == is true when two quaternions
-// give (almost) the same rotation.
+// A rotation as a unit quaternion. Angles are in degrees; positive angles turn Y towards Z about X,
+// Z towards X about Y and X towards Y about Z (left-handed axes: x right, y up, z forward).
+// == is true when two quaternions give (almost) the same rotation.
 struct Quaternion {
     float x = 0.0f;
     float y = 0.0f;

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 // Spreads one seed over the whole state (splitmix64), so nearby seeds give unrelated streams.
 std::uint64_t SplitMix64(std::uint64_t& x) {

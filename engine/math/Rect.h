@@ -15,7 +15,8 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(float xValue, float yValue, float widthValue, float heightValue)
         : x(xValue), y(yValue), width(widthValue), height(heightValue) {}
-    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     [[nodiscard]] static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
@@ -36,7 +37,8 @@ struct Rect {
     [[nodiscard]] constexpr bool Contains(Vector3 point) const { return Contains(point.ToVector2()); }
     // Whether the interiors intersect (touching edges do not overlap).
     [[nodiscard]] constexpr bool Overlaps(const Rect& other) const {
-        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
+        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() &&
+               other.yMin() < yMax();
     }
 };
 

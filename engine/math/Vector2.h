@@ -31,8 +31,12 @@ struct Vector2 {
     void Normalize() { *this = Normalized(); }
 
     [[nodiscard]] static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-    [[nodiscard]] static float Distance(Vector2 a, Vector2 b) { return Vector2{a.x - b.x, a.y - b.y}.Magnitude(); }
-    [[nodiscard]] static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    [[nodiscard]] static float Distance(Vector2 a, Vector2 b) {
+        return Vector2{a.x - b.x, a.y - b.y}.Magnitude();
+    }
+    [[nodiscard]] static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     [[nodiscard]] static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
@@ -40,7 +44,8 @@ struct Vector2 {
     [[nodiscard]] static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
         const Vector2 toTarget{target.x - current.x, target.y - current.y};
         const float sqrDistance = toTarget.SqrMagnitude();
-        if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+        if (sqrDistance == 0.0f ||
+            (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
             return target;
         }
         const float scale = maxDistanceDelta / std::sqrt(sqrDistance);
@@ -69,21 +74,55 @@ struct Vector2 {
     }
     // Component-wise product.
     [[nodiscard]] static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-    [[nodiscard]] static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
-    [[nodiscard]] static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
+    [[nodiscard]] static constexpr Vector2 Min(Vector2 a, Vector2 b) {
+        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+    }
+    [[nodiscard]] static constexpr Vector2 Max(Vector2 a, Vector2 b) {
+        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+    }
 
-    constexpr Vector2& operator+=(Vector2 other) { x += other.x; y += other.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 other) { x -= other.x; y -= other.y; return *this; }
-    constexpr Vector2& operator*=(float scalar) { x *= scalar; y *= scalar; return *this; }
-    constexpr Vector2& operator/=(float scalar) { x /= scalar; y /= scalar; return *this; }
+    constexpr Vector2& operator+=(Vector2 other) {
+        x += other.x;
+        y += other.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 other) {
+        x -= other.x;
+        y -= other.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float scalar) {
+        x *= scalar;
+        y *= scalar;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float scalar) {
+        x /= scalar;
+        y /= scalar;
+        return *this;
+    }
 };
 
-[[nodiscard]] constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-[[nodiscard]] constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-[[nodiscard]] constexpr Vector2 operator-(Vector2 v) { return {-v.x, -v.y}; }
-[[nodiscard]] constexpr Vector2 operator*(Vector2 v, float scalar) { return {v.x * scalar, v.y * scalar}; }
-[[nodiscard]] constexpr Vector2 operator*(float scalar, Vector2 v) { return {v.x * scalar, v.y * scalar}; }
-[[nodiscard]] constexpr Vector2 operator/(Vector2 v, float scalar) { return {v.x / scalar, v.y / scalar}; }
-[[nodiscard]] constexpr bool operator==(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f; }
+[[nodiscard]] constexpr Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+[[nodiscard]] constexpr Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+[[nodiscard]] constexpr Vector2 operator-(Vector2 v) {
+    return {-v.x, -v.y};
+}
+[[nodiscard]] constexpr Vector2 operator*(Vector2 v, float scalar) {
+    return {v.x * scalar, v.y * scalar};
+}
+[[nodiscard]] constexpr Vector2 operator*(float scalar, Vector2 v) {
+    return {v.x * scalar, v.y * scalar};
+}
+[[nodiscard]] constexpr Vector2 operator/(Vector2 v, float scalar) {
+    return {v.x / scalar, v.y / scalar};
+}
+[[nodiscard]] constexpr bool operator==(Vector2 a, Vector2 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
 
 }  // namespace engine

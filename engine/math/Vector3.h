@@ -39,14 +39,18 @@ struct Vector3 {
     }
     void Normalize() { *this = Normalized(); }
 
-    [[nodiscard]] static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    [[nodiscard]] static constexpr float Dot(Vector3 a, Vector3 b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     [[nodiscard]] static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     [[nodiscard]] static float Distance(Vector3 a, Vector3 b) {
         return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}.Magnitude();
     }
-    [[nodiscard]] static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    [[nodiscard]] static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     [[nodiscard]] static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
@@ -54,16 +58,19 @@ struct Vector3 {
     [[nodiscard]] static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
         const Vector3 toTarget{target.x - current.x, target.y - current.y, target.z - current.z};
         const float sqrDistance = toTarget.SqrMagnitude();
-        if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+        if (sqrDistance == 0.0f ||
+            (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
             return target;
         }
         const float scale = maxDistanceDelta / std::sqrt(sqrDistance);
-        return {current.x + toTarget.x * scale, current.y + toTarget.y * scale, current.z + toTarget.z * scale};
+        return {current.x + toTarget.x * scale, current.y + toTarget.y * scale,
+                current.z + toTarget.z * scale};
     }
     // Mirrors direction off the plane given by a unit normal.
     [[nodiscard]] static constexpr Vector3 Reflect(Vector3 direction, Vector3 normal) {
         const float factor = -2.0f * Dot(normal, direction);
-        return {factor * normal.x + direction.x, factor * normal.y + direction.y, factor * normal.z + direction.z};
+        return {factor * normal.x + direction.x, factor * normal.y + direction.y,
+                factor * normal.z + direction.z};
     }
     // Unsigned angle in degrees, 0..180; 0 when either vector is (nearly) zero.
     [[nodiscard]] static float Angle(Vector3 from, Vector3 to) {
@@ -78,7 +85,9 @@ struct Vector3 {
         return {vector.x * scale, vector.y * scale, vector.z * scale};
     }
     // Component-wise product.
-    [[nodiscard]] static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    [[nodiscard]] static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     [[nodiscard]] static constexpr Vector3 Min(Vector3 a, Vector3 b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -86,18 +95,52 @@ struct Vector3 {
         return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
     }
 
-    constexpr Vector3& operator+=(Vector3 other) { x += other.x; y += other.y; z += other.z; return *this; }
-    constexpr Vector3& operator-=(Vector3 other) { x -= other.x; y -= other.y; z -= other.z; return *this; }
-    constexpr Vector3& operator*=(float scalar) { x *= scalar; y *= scalar; z *= scalar; return *this; }
-    constexpr Vector3& operator/=(float scalar) { x /= scalar; y /= scalar; z /= scalar; return *this; }
+    constexpr Vector3& operator+=(Vector3 other) {
+        x += other.x;
+        y += other.y;
+        z += other.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(Vector3 other) {
+        x -= other.x;
+        y -= other.y;
+        z -= other.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float scalar) {
+        x *= scalar;
+        y *= scalar;
+        z *= scalar;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float scalar) {
+        x /= scalar;
+        y /= scalar;
+        z /= scalar;
+        return *this;
+    }
 };
 
-[[nodiscard]] constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-[[nodiscard]] constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-[[nodiscard]] constexpr Vector3 operator-(Vector3 v) { return {-v.x, -v.y, -v.z}; }
-[[nodiscard]] constexpr Vector3 operator*(Vector3 v, float scalar) { return {v.x * scalar, v.y * scalar, v.z * scalar}; }
-[[nodiscard]] constexpr Vector3 operator*(float scalar, Vector3 v) { return {v.x * scalar, v.y * scalar, v.z * scalar}; }
-[[nodiscard]] constexpr Vector3 operator/(Vector3 v, float scalar) { return {v.x / scalar, v.y / scalar, v.z / scalar}; }
-[[nodiscard]] constexpr bool operator==(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
+[[nodiscard]] constexpr Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+[[nodiscard]] constexpr Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+[[nodiscard]] constexpr Vector3 operator-(Vector3 v) {
+    return {-v.x, -v.y, -v.z};
+}
+[[nodiscard]] constexpr Vector3 operator*(Vector3 v, float scalar) {
+    return {v.x * scalar, v.y * scalar, v.z * scalar};
+}
+[[nodiscard]] constexpr Vector3 operator*(float scalar, Vector3 v) {
+    return {v.x * scalar, v.y * scalar, v.z * scalar};
+}
+[[nodiscard]] constexpr Vector3 operator/(Vector3 v, float scalar) {
+    return {v.x / scalar, v.y / scalar, v.z / scalar};
+}
+[[nodiscard]] constexpr bool operator==(Vector3 a, Vector3 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
 
 }  // namespace engine

@@ -76,7 +76,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         ::unlink(temporary.c_str());
         return false;
     }
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path{"."};
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path{"."};
     return SyncFolder(folder, error);
 }
 

@@ -58,8 +58,8 @@ PrefsEntries Load(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         const int code = errno;
-        Debug::LogWarning("Prefs: cannot read " + path.string() + " (" + std::system_category().message(code) +
-                          "); starting with empty preferences");
+        Debug::LogWarning("Prefs: cannot read " + path.string() + " (" +
+                          std::system_category().message(code) + "); starting with empty preferences");
         return {};
     }
     std::ostringstream contents;
@@ -67,7 +67,8 @@ PrefsEntries Load(const std::filesystem::path& path) {
     std::string error;
     std::optional<PrefsEntries> entries = PrefsFile::Parse(contents.str(), error);
     if (!entries) {
-        Debug::LogWarning("Prefs: " + path.string() + " is damaged (" + error + "); starting with empty preferences");
+        Debug::LogWarning("Prefs: " + path.string() + " is damaged (" + error +
+                          "); starting with empty preferences");
         return {};
     }
     return std::move(*entries);
@@ -76,7 +77,8 @@ PrefsEntries Load(const std::filesystem::path& path) {
 void Write() {
     PrefsState& state = State();
     if (state.path.empty()) {
-        Debug::LogWarning("Prefs: no preference file is open (call Prefs::Open); values are kept in memory only");
+        Debug::LogWarning(
+            "Prefs: no preference file is open (call Prefs::Open); values are kept in memory only");
         return;
     }
     std::string error;
@@ -106,28 +108,36 @@ void Prefs::Close() {
     state = PrefsState{};
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Store(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Store(key, value);
+}
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     const int* value = Find<int>(key);
     return value ? *value : defaultValue;
 }
 
-void Prefs::SetFloat(std::string_view key, float value) { Store(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) {
+    Store(key, value);
+}
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
     const float* value = Find<float>(key);
     return value ? *value : defaultValue;
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Store(key, std::string(value));
+}
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 
-bool Prefs::HasKey(std::string_view key) { return State().entries.contains(key); }
+bool Prefs::HasKey(std::string_view key) {
+    return State().entries.contains(key);
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     PrefsState& state = State();
@@ -144,12 +154,16 @@ void Prefs::DeleteAll() {
     state.dirty = true;
 }
 
-void Prefs::Save() { Write(); }
+void Prefs::Save() {
+    Write();
+}
 
 void Prefs::FlushIfDirty() {
     if (State().dirty && !State().path.empty()) Write();
 }
 
-bool Prefs::IsDirty() { return State().dirty; }
+bool Prefs::IsDirty() {
+    return State().dirty;
+}
 
 }  // namespace engine

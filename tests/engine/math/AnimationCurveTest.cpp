@@ -8,12 +8,13 @@ namespace engine {
 namespace {
 
 TEST(AnimationCurveTest, PassesThroughItsKeysAndHoldsTheEnds) {
-    const AnimationCurve curve{{0.0f, 1.0f, 0.0f, 2.0f}, {0.5f, -3.0f, -1.0f, 4.0f}, {2.0f, 7.0f, 0.5f, 0.0f}};
+    const AnimationCurve curve{
+        {0.0f, 1.0f, 0.0f, 2.0f}, {0.5f, -3.0f, -1.0f, 4.0f}, {2.0f, 7.0f, 0.5f, 0.0f}};
     const struct {
         float time;
         float value;
-    } cases[] = {{0.0f, 1.0f}, {0.5f, -3.0f}, {2.0f, 7.0f}, {-10.0f, 1.0f}, {-0.001f, 1.0f}, {2.001f, 7.0f},
-                 {100.0f, 7.0f}};
+    } cases[] = {{0.0f, 1.0f},    {0.5f, -3.0f},  {2.0f, 7.0f},  {-10.0f, 1.0f},
+                 {-0.001f, 1.0f}, {2.001f, 7.0f}, {100.0f, 7.0f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(curve.Evaluate(c.time), c.value) << c.time;
 }
 
@@ -25,7 +26,8 @@ TEST(AnimationCurveTest, HermiteBetweenKeys) {
     EXPECT_FLOAT_EQ(flat.Evaluate(0.75f), 0.84375f);
     // Tangents are slopes per unit time, so a line over a span of 2 stays a line.
     const AnimationCurve line{{2.0f, 10.0f, 0.0f, 4.0f}, {4.0f, 18.0f, 4.0f, 0.0f}};
-    for (float t : {2.25f, 3.0f, 3.5f, 3.9f}) EXPECT_NEAR(line.Evaluate(t), 10.0f + 4.0f * (t - 2.0f), 1e-5f) << t;
+    for (float t : {2.25f, 3.0f, 3.5f, 3.9f})
+        EXPECT_NEAR(line.Evaluate(t), 10.0f + 4.0f * (t - 2.0f), 1e-5f) << t;
     // The default shaping curve of the UI tweeners is the identity on [0, 1].
     const AnimationCurve identity{{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}};
     for (float t : {0.1f, 0.333f, 0.9f}) EXPECT_NEAR(identity.Evaluate(t), t, 1e-6f) << t;

@@ -29,7 +29,8 @@ TEST(ColorTest, HexTextParses) {
 }
 
 TEST(ColorTest, BadHexTextIsRejectedAndLeavesTheColour) {
-    for (const char* text : {"", "#", "FF0000", "#FF00", "#GG0000", "#FF00001", "#FF0000FF00", "# FF0000", "#FF 000"}) {
+    for (const char* text :
+         {"", "#", "FF0000", "#FF00", "#GG0000", "#FF00001", "#FF0000FF00", "# FF0000", "#FF 000"}) {
         Color color = Color::Cyan();
         EXPECT_FALSE(ColorUtility::TryParseHtmlString(text, color)) << text;
         EXPECT_EQ(color, Color::Cyan()) << text;
@@ -54,7 +55,8 @@ TEST(ColorTest, FormattingClampsAndRoundsHalvesToEven) {
 TEST(ColorTest, Color32ConversionIsExactForEveryByte) {
     for (int value = 0; value < 256; ++value) {
         const auto byte = static_cast<std::uint8_t>(value);
-        const Color32 original{byte, static_cast<std::uint8_t>(255 - value), byte, static_cast<std::uint8_t>(value / 2)};
+        const Color32 original{byte, static_cast<std::uint8_t>(255 - value), byte,
+                               static_cast<std::uint8_t>(value / 2)};
         EXPECT_EQ(Color32{original.ToColor()}, original) << value;
     }
     EXPECT_EQ(Color32(Color{0.5f, 1.5f, -0.2f, 1.0f}), (Color32{128, 255, 0, 255}));
@@ -65,12 +67,9 @@ TEST(ColorTest, HsvOfKnownColours) {
     const struct {
         Color rgb;
         float h, s, v;
-    } cases[] = {{Color::Red(), 0.0f, 1.0f, 1.0f},
-                 {Color::Green(), 1.0f / 3.0f, 1.0f, 1.0f},
-                 {Color::Blue(), 2.0f / 3.0f, 1.0f, 1.0f},
-                 {Color::Magenta(), 5.0f / 6.0f, 1.0f, 1.0f},
-                 {{0.5f, 0.25f, 0.25f}, 0.0f, 0.5f, 0.5f},
-                 {Color::Grey(), 0.0f, 0.0f, 0.5f},
+    } cases[] = {{Color::Red(), 0.0f, 1.0f, 1.0f},         {Color::Green(), 1.0f / 3.0f, 1.0f, 1.0f},
+                 {Color::Blue(), 2.0f / 3.0f, 1.0f, 1.0f}, {Color::Magenta(), 5.0f / 6.0f, 1.0f, 1.0f},
+                 {{0.5f, 0.25f, 0.25f}, 0.0f, 0.5f, 0.5f}, {Color::Grey(), 0.0f, 0.0f, 0.5f},
                  {Color::Black(), 0.0f, 0.0f, 0.0f}};
     for (const auto& c : cases) {
         float h = -1.0f, s = -1.0f, v = -1.0f;

@@ -15,29 +15,31 @@ struct FloatCase {
 };
 
 TEST(MathfTest, RepeatWrapsIntoZeroToLength) {
-    const FloatCase cases[] = {{7.0f, 3.0f, 1.0f},     {-1.0f, 3.0f, 2.0f},     {3.0f, 3.0f, 0.0f},
-                               {-3.0f, 3.0f, 0.0f},    {370.0f, 360.0f, 10.0f}, {-10.0f, 360.0f, 350.0f},
-                               {0.25f, 1.0f, 0.25f},   {-0.25f, 1.0f, 0.75f}};
+    const FloatCase cases[] = {{7.0f, 3.0f, 1.0f},   {-1.0f, 3.0f, 2.0f},     {3.0f, 3.0f, 0.0f},
+                               {-3.0f, 3.0f, 0.0f},  {370.0f, 360.0f, 10.0f}, {-10.0f, 360.0f, 350.0f},
+                               {0.25f, 1.0f, 0.25f}, {-0.25f, 1.0f, 0.75f}};
     for (const FloatCase& c : cases) {
         EXPECT_FLOAT_EQ(Mathf::Repeat(c.a, c.b), c.expected) << "Repeat(" << c.a << ", " << c.b << ")";
     }
 }
 
 TEST(MathfTest, PingPongBouncesBetweenZeroAndLength) {
-    const FloatCase cases[] = {{0.0f, 2.0f, 0.0f}, {1.0f, 2.0f, 1.0f}, {2.0f, 2.0f, 2.0f}, {3.0f, 2.0f, 1.0f},
-                               {4.0f, 2.0f, 0.0f}, {5.5f, 2.0f, 1.5f}, {-1.0f, 2.0f, 1.0f}, {2.5f, 2.0f, 1.5f}};
+    const FloatCase cases[] = {{0.0f, 2.0f, 0.0f},  {1.0f, 2.0f, 1.0f}, {2.0f, 2.0f, 2.0f},
+                               {3.0f, 2.0f, 1.0f},  {4.0f, 2.0f, 0.0f}, {5.5f, 2.0f, 1.5f},
+                               {-1.0f, 2.0f, 1.0f}, {2.5f, 2.0f, 1.5f}};
     for (const FloatCase& c : cases) {
         EXPECT_FLOAT_EQ(Mathf::PingPong(c.a, c.b), c.expected) << "PingPong(" << c.a << ", " << c.b << ")";
     }
 }
 
 TEST(MathfTest, DeltaAngleIsTheShortestSignedTurn) {
-    const FloatCase cases[] = {{0.0f, 90.0f, 90.0f},    {90.0f, 0.0f, -90.0f},  {10.0f, 350.0f, -20.0f},
-                               {350.0f, 10.0f, 20.0f},  {0.0f, 180.0f, 180.0f}, {0.0f, -180.0f, 180.0f},
-                               {0.0f, 540.0f, 180.0f},  {1080.0f, 0.0f, 0.0f},  {0.0f, 190.0f, -170.0f},
+    const FloatCase cases[] = {{0.0f, 90.0f, 90.0f},   {90.0f, 0.0f, -90.0f},  {10.0f, 350.0f, -20.0f},
+                               {350.0f, 10.0f, 20.0f}, {0.0f, 180.0f, 180.0f}, {0.0f, -180.0f, 180.0f},
+                               {0.0f, 540.0f, 180.0f}, {1080.0f, 0.0f, 0.0f},  {0.0f, 190.0f, -170.0f},
                                {-720.0f, 45.0f, 45.0f}};
     for (const FloatCase& c : cases) {
-        EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.a, c.b), c.expected) << "DeltaAngle(" << c.a << ", " << c.b << ")";
+        EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.a, c.b), c.expected)
+            << "DeltaAngle(" << c.a << ", " << c.b << ")";
     }
 }
 
@@ -51,9 +53,9 @@ TEST(MathfTest, RoundGoesToEvenOnHalves) {
     const struct {
         float value;
         float rounded;
-    } cases[] = {{2.5f, 2.0f},  {3.5f, 4.0f},   {-2.5f, -2.0f}, {-3.5f, -4.0f},       {0.5f, 0.0f},
-                 {1.5f, 2.0f},  {2.4f, 2.0f},   {2.6f, 3.0f},   {-1.4f, -1.0f},       {0.49999997f, 0.0f},
-                 {1e7f, 1e7f},  {8388609.0f, 8388609.0f}};
+    } cases[] = {{2.5f, 2.0f},   {3.5f, 4.0f},        {-2.5f, -2.0f}, {-3.5f, -4.0f},
+                 {0.5f, 0.0f},   {1.5f, 2.0f},        {2.4f, 2.0f},   {2.6f, 3.0f},
+                 {-1.4f, -1.0f}, {0.49999997f, 0.0f}, {1e7f, 1e7f},   {8388609.0f, 8388609.0f}};
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::Round(c.value), c.rounded) << "Round(" << c.value << ")";
         EXPECT_EQ(Mathf::RoundToInt(c.value), static_cast<int>(c.rounded)) << "RoundToInt(" << c.value << ")";
@@ -133,10 +135,10 @@ TEST(MathfTest, PowersOfTwo) {
         bool isPower;
         int next;
         int closest;
-    } cases[] = {{0, false, 0, 0},   {1, true, 1, 1},      {2, true, 2, 2},     {3, false, 4, 4},
-                 {5, false, 8, 4},   {6, false, 8, 8},     {7, false, 8, 8},    {19, false, 32, 16},
-                 {-4, false, 0, 0},  {1024, true, 1024, 1024},                  {1025, false, 2048, 1024},
-                 {(1 << 30) + 1, false, 0, 1 << 30}};
+    } cases[] = {{0, false, 0, 0},         {1, true, 1, 1},           {2, true, 2, 2},
+                 {3, false, 4, 4},         {5, false, 8, 4},          {6, false, 8, 8},
+                 {7, false, 8, 8},         {19, false, 32, 16},       {-4, false, 0, 0},
+                 {1024, true, 1024, 1024}, {1025, false, 2048, 1024}, {(1 << 30) + 1, false, 0, 1 << 30}};
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::IsPowerOfTwo(c.value), c.isPower) << c.value;
         EXPECT_EQ(Mathf::NextPowerOfTwo(c.value), c.next) << c.value;

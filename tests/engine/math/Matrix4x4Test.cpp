@@ -16,7 +16,8 @@ using math_test::NearlyEqual;
         for (int col = 0; col < 4; ++col) {
             const float expected = row == col ? 1.0f : 0.0f;
             if (std::fabs(matrix(row, col) - expected) > tolerance) {
-                return ::testing::AssertionFailure() << "element (" << row << ", " << col << ") is " << matrix(row, col);
+                return ::testing::AssertionFailure()
+                       << "element (" << row << ", " << col << ") is " << matrix(row, col);
             }
         }
     }
@@ -49,8 +50,10 @@ TEST(Matrix4x4Test, ElementsAreStoredColumnByColumn) {
 }
 
 TEST(Matrix4x4Test, ProductAppliesTheRightFactorFirst) {
-    const Matrix4x4 a = Matrix4x4::TRS({1.0f, 0.0f, 0.0f}, Quaternion::Euler(0.0f, 0.0f, 90.0f), Vector3::One());
-    const Matrix4x4 b = Matrix4x4::TRS({0.0f, 2.0f, 0.0f}, Quaternion::Euler(45.0f, 0.0f, 0.0f), {2.0f, 2.0f, 2.0f});
+    const Matrix4x4 a =
+        Matrix4x4::TRS({1.0f, 0.0f, 0.0f}, Quaternion::Euler(0.0f, 0.0f, 90.0f), Vector3::One());
+    const Matrix4x4 b =
+        Matrix4x4::TRS({0.0f, 2.0f, 0.0f}, Quaternion::Euler(45.0f, 0.0f, 0.0f), {2.0f, 2.0f, 2.0f});
     const Vector3 p{0.5f, -1.0f, 2.0f};
     EXPECT_TRUE(NearlyEqual((a * b).MultiplyPoint(p), a.MultiplyPoint(b.MultiplyPoint(p))));
     EXPECT_FALSE(NearlyEqual((b * a).MultiplyPoint(p), a.MultiplyPoint(b.MultiplyPoint(p))));
@@ -65,8 +68,7 @@ TEST(Matrix4x4Test, InverseRoundTrips) {
     const Matrix4x4 matrices[] = {
         Matrix4x4::TRS({1.0f, 2.0f, 3.0f}, Quaternion::Euler(10.0f, 20.0f, 30.0f), {2.0f, 3.0f, 4.0f}),
         Matrix4x4::TRS({-5.0f, 0.0f, 9.0f}, Quaternion::Euler(-80.0f, 190.0f, 5.0f), {0.1f, -1.0f, 7.0f}),
-        Matrix4x4::Ortho(-2.0f, 2.0f, -1.0f, 1.0f, 0.3f, 100.0f),
-        projective};
+        Matrix4x4::Ortho(-2.0f, 2.0f, -1.0f, 1.0f, 0.3f, 100.0f), projective};
     for (const Matrix4x4& m : matrices) {
         const Matrix4x4 inverse = m.Inverse();
         EXPECT_TRUE(IsIdentity(m * inverse));

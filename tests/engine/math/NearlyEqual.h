@@ -12,7 +12,9 @@
 
 namespace engine {
 
-inline std::ostream& operator<<(std::ostream& out, Vector2 v) { return out << "(" << v.x << ", " << v.y << ")"; }
+inline std::ostream& operator<<(std::ostream& out, Vector2 v) {
+    return out << "(" << v.x << ", " << v.y << ")";
+}
 inline std::ostream& operator<<(std::ostream& out, Vector3 v) {
     return out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
@@ -48,7 +50,8 @@ inline ::testing::AssertionResult SameRotation(engine::Quaternion actual, engine
                                                float tolerance = 1e-5f) {
     const float dot = std::fabs(engine::Quaternion::Dot(actual, expected));
     if (dot >= 1.0f - tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not the rotation " << expected << " (|dot| " << dot << ")";
+    return ::testing::AssertionFailure()
+           << actual << " is not the rotation " << expected << " (|dot| " << dot << ")";
 }
 
 // Angles equal modulo 360 degrees.

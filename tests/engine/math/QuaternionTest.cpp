@@ -47,9 +47,9 @@ TEST(QuaternionTest, EulerComposesYThenXThenZ) {
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {
     // Angles already in the canonical ranges come back as given.
-    const Vector3 canonical[] = {{0.0f, 0.0f, 0.0f},     {30.0f, 45.0f, 60.0f},  {350.0f, 10.0f, 200.0f},
-                                 {80.0f, 300.0f, 1.0f},  {275.0f, 359.0f, 90.0f}, {0.5f, 180.0f, 359.5f},
-                                 {89.0f, 12.0f, 34.0f},  {271.0f, 0.0f, 0.0f}};
+    const Vector3 canonical[] = {{0.0f, 0.0f, 0.0f},    {30.0f, 45.0f, 60.0f},   {350.0f, 10.0f, 200.0f},
+                                 {80.0f, 300.0f, 1.0f}, {275.0f, 359.0f, 90.0f}, {0.5f, 180.0f, 359.5f},
+                                 {89.0f, 12.0f, 34.0f}, {271.0f, 0.0f, 0.0f}};
     for (const Vector3& a : canonical) {
         const Vector3 back = Quaternion::Euler(a).EulerAngles();
         EXPECT_TRUE(SameAngle(back.x, a.x) && SameAngle(back.y, a.y) && SameAngle(back.z, a.z))
@@ -67,10 +67,9 @@ TEST(QuaternionTest, EulerAnglesRoundTrip) {
 TEST(QuaternionTest, EulerAnglesStayInZeroTo360) {
     RandomGenerator random{42};
     for (int i = 0; i < 500; ++i) {
-        const Quaternion q =
-            Quaternion{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
-                       random.Range(-1.0f, 1.0f)}
-                .Normalized();
+        const Quaternion q = Quaternion{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                                        random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}
+                                 .Normalized();
         const Vector3 angles = q.EulerAngles();
         for (float angle : {angles.x, angles.y, angles.z}) {
             EXPECT_GE(angle, 0.0f);
@@ -85,8 +84,9 @@ TEST(QuaternionTest, InverseUndoesTheRotation) {
     const Vector3 point{1.0f, -2.0f, 0.5f};
     EXPECT_TRUE(NearlyEqual(Quaternion::Inverse(q) * (q * point), point));
     EXPECT_TRUE(SameRotation(q * Quaternion::Inverse(q), Quaternion::Identity()));
-    EXPECT_TRUE(SameRotation(Quaternion::Inverse(Quaternion{0.0f, 0.0f, 0.0f, 2.0f}) * Quaternion{0.0f, 0.0f, 0.0f, 2.0f},
-                             Quaternion::Identity()));
+    EXPECT_TRUE(SameRotation(
+        Quaternion::Inverse(Quaternion{0.0f, 0.0f, 0.0f, 2.0f}) * Quaternion{0.0f, 0.0f, 0.0f, 2.0f},
+        Quaternion::Identity()));
 }
 
 TEST(QuaternionTest, AngleBetweenRotations) {
@@ -94,8 +94,9 @@ TEST(QuaternionTest, AngleBetweenRotations) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), 90.0f, 1e-3f);
     EXPECT_EQ(Quaternion::Angle(q, q), 0.0f);
     EXPECT_EQ(Quaternion::Angle(q, Quaternion{-q.x, -q.y, -q.z, -q.w}), 0.0f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0.0f, 0.0f, 10.0f), Quaternion::Euler(0.0f, 0.0f, 200.0f)), 170.0f,
-                1e-3f);
+    EXPECT_NEAR(
+        Quaternion::Angle(Quaternion::Euler(0.0f, 0.0f, 10.0f), Quaternion::Euler(0.0f, 0.0f, 200.0f)),
+        170.0f, 1e-3f);
 }
 
 TEST(QuaternionTest, InterpolationFollowsTheShorterArc) {
@@ -107,7 +108,8 @@ TEST(QuaternionTest, InterpolationFollowsTheShorterArc) {
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(from, negatedTo, 0.5f), half));
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(from, to, 0.25f), Quaternion::Euler(0.0f, 22.5f, 0.0f)));
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(from, to, 3.0f), to));
-    EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(from, to, 2.0f), Quaternion::Euler(0.0f, 180.0f, 0.0f)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::SlerpUnclamped(from, to, 2.0f), Quaternion::Euler(0.0f, 180.0f, 0.0f)));
     EXPECT_TRUE(SameRotation(Quaternion::Lerp(from, negatedTo, 0.5f), half));
     EXPECT_TRUE(SameRotation(Quaternion::Lerp(from, to, -1.0f), from));
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(to, to, 0.5f), to));
@@ -117,9 +119,9 @@ TEST(QuaternionTest, FromToRotationTurnsOneDirectionIntoTheOther) {
     const struct {
         Vector3 from;
         Vector3 to;
-    } cases[] = {{Vector3::Right(), Vector3::Up()},     {Vector3::Up(), Vector3::Right()},
-                 {Vector3::Forward(), Vector3::Back()}, {Vector3::Right(), Vector3::Left()},
-                 {Vector3::Up(), Vector3::Down()},      {Vector3::Right(), Vector3{4.0f, 0.0f, 0.0f}},
+    } cases[] = {{Vector3::Right(), Vector3::Up()},        {Vector3::Up(), Vector3::Right()},
+                 {Vector3::Forward(), Vector3::Back()},    {Vector3::Right(), Vector3::Left()},
+                 {Vector3::Up(), Vector3::Down()},         {Vector3::Right(), Vector3{4.0f, 0.0f, 0.0f}},
                  {{1.0f, 2.0f, 3.0f}, {-2.0f, 0.5f, 1.0f}}};
     for (const auto& c : cases) {
         const Quaternion q = Quaternion::FromToRotation(c.from, c.to);
@@ -135,7 +137,8 @@ TEST(QuaternionTest, LookRotationPointsForwardAndKeepsUp) {
     const Quaternion tilted = Quaternion::LookRotation({0.0f, 1.0f, 1.0f}, Vector3::Up());
     EXPECT_TRUE(NearlyEqual(tilted * Vector3::Forward(), Vector3{0.0f, 1.0f, 1.0f}.Normalized()));
     EXPECT_GT((tilted * Vector3::Up()).y, 0.0f);
-    EXPECT_TRUE(NearlyEqual(Quaternion::LookRotation(Vector3::Up(), Vector3::Up()) * Vector3::Forward(), Vector3::Up()));
+    EXPECT_TRUE(NearlyEqual(Quaternion::LookRotation(Vector3::Up(), Vector3::Up()) * Vector3::Forward(),
+                            Vector3::Up()));
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity()));
 }
 

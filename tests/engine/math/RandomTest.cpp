@@ -53,7 +53,8 @@ TEST(RandomTest, IntegerRangeExcludesItsEnd) {
         int max;
         int lowest;
         int highest;
-    } cases[] = {{0, 3, 0, 2}, {-2, 2, -2, 1}, {5, 6, 5, 5}, {5, 5, 5, 5}, {5, 2, 3, 5}, {401, 440, 401, 439}};
+    } cases[] = {{0, 3, 0, 2}, {-2, 2, -2, 1}, {5, 6, 5, 5},
+                 {5, 5, 5, 5}, {5, 2, 3, 5},   {401, 440, 401, 439}};
     for (const auto& c : cases) {
         std::set<int> seen;
         for (int i = 0; i < 2000; ++i) {

@@ -23,8 +23,9 @@ TEST(RectTest, ContainsIncludesTheMinimumEdgesOnly) {
     const struct {
         Vector2 point;
         bool inside;
-    } cases[] = {{{1.0f, 0.5f}, true},  {{0.0f, 0.0f}, true},   {{2.0f, 0.5f}, false}, {{1.0f, 1.0f}, false},
-                 {{-0.01f, 0.5f}, false}, {{1.99f, 0.99f}, true}, {{1.0f, -0.5f}, false}};
+    } cases[] = {{{1.0f, 0.5f}, true},  {{0.0f, 0.0f}, true},    {{2.0f, 0.5f}, false},
+                 {{1.0f, 1.0f}, false}, {{-0.01f, 0.5f}, false}, {{1.99f, 0.99f}, true},
+                 {{1.0f, -0.5f}, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(rect.Contains(c.point), c.inside) << c.point.x << ", " << c.point.y;
         EXPECT_EQ(rect.Contains(Vector3{c.point.x, c.point.y, 99.0f}), c.inside);

@@ -47,13 +47,11 @@ TEST(VectorTest, AnglesInDegrees) {
         Vector2 to;
         float angle;
         float signedAngle;
-    } cases[] = {{Vector2::Right(), Vector2::Up(), 90.0f, 90.0f},
-                 {Vector2::Up(), Vector2::Right(), 90.0f, -90.0f},
-                 {Vector2::Right(), Vector2::Left(), 180.0f, 180.0f},
-                 {Vector2::Right(), {2.0f, 2.0f}, 45.0f, 45.0f},
-                 {Vector2::Right(), {1.0f, -1.0f}, 45.0f, -45.0f},
-                 {Vector2::Right(), {5.0f, 0.0f}, 0.0f, 0.0f},
-                 {Vector2::Zero(), Vector2::Up(), 0.0f, 0.0f}};
+    } cases[] = {
+        {Vector2::Right(), Vector2::Up(), 90.0f, 90.0f},     {Vector2::Up(), Vector2::Right(), 90.0f, -90.0f},
+        {Vector2::Right(), Vector2::Left(), 180.0f, 180.0f}, {Vector2::Right(), {2.0f, 2.0f}, 45.0f, 45.0f},
+        {Vector2::Right(), {1.0f, -1.0f}, 45.0f, -45.0f},    {Vector2::Right(), {5.0f, 0.0f}, 0.0f, 0.0f},
+        {Vector2::Zero(), Vector2::Up(), 0.0f, 0.0f}};
     for (const auto& c : cases) {
         EXPECT_NEAR(Vector2::Angle(c.from, c.to), c.angle, 1e-3f) << c.from << " " << c.to;
         EXPECT_NEAR(Vector2::SignedAngle(c.from, c.to), c.signedAngle, 1e-3f) << c.from << " " << c.to;

@@ -23,7 +23,6 @@ std::string Numbered(std::string_view prefix, int n) {
     return std::string(prefix) + std::string(digits, end);
 }
 
-
 constexpr int KeyCount = 40;
 
 // One generation: every value is derived from g, so a file mixing generations is detected.

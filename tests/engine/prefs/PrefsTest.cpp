@@ -27,7 +27,6 @@ std::string Numbered(std::string_view prefix, int n) {
     return std::string(prefix) + std::string(digits, end);
 }
 
-
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream contents;
@@ -67,10 +66,24 @@ TEST_F(PrefsTest, HelloPrefs) {
 TEST_F(PrefsTest, EveryKindRoundTripsThroughAReopen) {
     Prefs::Open(path_);
     const int ints[] = {0, 1, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-    const float floats[] = {0.0f, -0.0f, 0.1f, 1.0f / 3.0f, -123456.789f, 3.4028235e38f, 1e-45f,
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-    const std::string texts[] = {"", "plain", "tab\there", "two\nlines", "back\\slash \\n not a newline",
-                                 "cr\r\n", "中文 текст ✓", std::string("nul\0byte", 8), "trailing space "};
+    const float floats[] = {0.0f,
+                            -0.0f,
+                            0.1f,
+                            1.0f / 3.0f,
+                            -123456.789f,
+                            3.4028235e38f,
+                            1e-45f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    const std::string texts[] = {"",
+                                 "plain",
+                                 "tab\there",
+                                 "two\nlines",
+                                 "back\\slash \\n not a newline",
+                                 "cr\r\n",
+                                 "中文 текст ✓",
+                                 std::string("nul\0byte", 8),
+                                 "trailing space "};
     for (int i = 0; i < std::ssize(ints); ++i) Prefs::SetInt(Numbered("int", i), ints[i]);
     for (int i = 0; i < std::ssize(floats); ++i) Prefs::SetFloat(Numbered("float", i), floats[i]);
     for (int i = 0; i < std::ssize(texts); ++i) Prefs::SetString(Numbered("text", i), texts[i]);
@@ -90,7 +103,8 @@ TEST_F(PrefsTest, EveryKindRoundTripsThroughAReopen) {
 
 TEST_F(PrefsTest, KeysMayHoldAnyCharacters) {
     Prefs::Open(path_);
-    const std::string keys[] = {"", "with\ttab", "with\nnewline", "back\\slash", "ключ", "键", "a b", "end\t3"};
+    const std::string keys[] = {"",     "with\ttab", "with\nnewline", "back\\slash",
+                                "ключ", "键",        "a b",           "end\t3"};
     int n = 0;
     for (const std::string& key : keys) Prefs::SetInt(key, ++n);
     Reopen();
