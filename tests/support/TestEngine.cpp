@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/prefs/Prefs.h"
+
 namespace testing_support {
 
 TestEngine::TestEngine(double frameSeconds, float fixedDeltaTime) {
@@ -9,9 +11,14 @@ TestEngine::TestEngine(double frameSeconds, float fixedDeltaTime) {
     clock_ = clock.get();
     engine_ = std::make_unique<engine::Engine>(
         engine::EngineOptions{.clock = std::move(clock), .dataPath = dataDir_.Path(), .fixedDeltaTime = fixedDeltaTime});
+    engine::Prefs::Open(dataDir_.Path() / "prefs.txt");
+    engine_->AddSystem(prefsSystem_);
 }
 
-TestEngine::~TestEngine() { engine_.reset(); }
+TestEngine::~TestEngine() {
+    engine_.reset();
+    engine::Prefs::Close();
+}
 
 void TestEngine::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) engine_->RunFrame();

@@ -4,11 +4,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PrefsSystem.h"
 #include "tests/support/TempDir.h"
 
 namespace testing_support {
 
-// An engine on a fixed clock with a fresh data folder, and the frame stepper of the tests.
+// An engine on a fixed clock with a fresh data folder whose "prefs.txt" holds the stored
+// preferences (flushed at every frame's end), and the frame stepper of the tests.
 class TestEngine {
 public:
     explicit TestEngine(double frameSeconds = 1.0 / 60.0, float fixedDeltaTime = 0.02f);
@@ -25,6 +27,7 @@ public:
 
 private:
     TempDir dataDir_;
+    engine::PrefsSystem prefsSystem_;  // outlives the engine, which calls it on shutdown
     engine::FixedClock* clock_;
     std::unique_ptr<engine::Engine> engine_;
 };
