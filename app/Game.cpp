@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsSystem.h"
 
 namespace app {
 namespace {
@@ -30,8 +32,11 @@ int RunGame(const Options& options) {
         clock = std::make_unique<engine::FixedClock>();
     else
         clock = std::make_unique<engine::RealClock>();
-    engine::Engine engine({.clock = std::move(clock), .dataPath = options.dataDir});
+    engine::PrefsSystem prefsSystem;  // outlives the engine, which flushes through it on quit
+    engine::Engine engine({.clock = std::move(clock), .dataPath = options.dataDir, .fixedDeltaTime = 0.02f});
     engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
+    engine::Prefs::Open(options.dataDir / "prefs.txt");
+    engine.AddSystem(prefsSystem);
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes();
@@ -39,6 +44,7 @@ int RunGame(const Options& options) {
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
         engine.RunFrame();
     engine.Shutdown();
+    engine::Prefs::Close();
     engine::Debug::SetLogFile("");
     return 0;
 }
