@@ -26,7 +26,7 @@ std::size_t LayOutGeneral(const char* sci, std::size_t length, int fixedLimit, c
     int exponent = 0;
     std::from_chars(sci + i + 1 + (sci[i + 1] == '+' ? 1 : 0), sci + length, exponent);
 
-    if (exponent < -5 || exponent >= fixedLimit) {
+    if (exponent < -4 || exponent >= fixedLimit) {
         out[pos++] = digits[0];
         if (digitCount > 1) {
             out[pos++] = '.';

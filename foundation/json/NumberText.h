@@ -17,7 +17,7 @@ std::size_t FormatInteger(std::int64_t value, char* buffer);
 std::size_t FormatUnsigned(std::uint64_t value, char* buffer);
 
 // The shortest digits that read back to the same value, in general layout: fixed notation for
-// decimal exponents from -5 up to (not including) 7 for floats and 15 for doubles, otherwise
+// decimal exponents from -4 up to (not including) 7 for floats and 15 for doubles, otherwise
 // d.dddE+XX. No ".0" is appended; "NaN", "Infinity" and "-Infinity" for the non-finite values.
 std::size_t FormatFloat(float value, char* buffer);
 std::size_t FormatDouble(double value, char* buffer);
