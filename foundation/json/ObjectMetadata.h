@@ -135,7 +135,7 @@ private:
 };
 
 template <class T>
-concept JsonDescribed = requires(ObjectMetadata<T>& type) { DescribeJson(type); };
+concept JsonDescribed = std::is_class_v<T> && requires(ObjectMetadata<T>& type) { DescribeJson(type); };
 template <class E>
 concept JsonDescribedEnum = std::is_enum_v<E> && requires(EnumMetadata<E>& type) { DescribeJson(type); };
 
