@@ -1,0 +1,64 @@
+#include "client/Client.h"
+
+#include "client/AsyncExt.h"
+#include "client/EventModule.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
+
+namespace {
+
+engine::Ref<Client>& LiveClient() {
+    static engine::Ref<Client> live;
+    return live;
+}
+
+}  // namespace
+
+Client* Client::Create() {
+    engine::SceneObject* object = engine::SceneObject::Create("Client");
+    engine::DontDestroyOnLoad(object);
+    Client* client = object->AddComponent<Client>();
+    LiveClient() = client;
+    return client;
+}
+
+Client* Client::Ins() { return LiveClient().Get(); }
+
+bool Client::IsInited() {
+    Client* client = Ins();
+    return client && client->inited_;
+}
+
+void Client::AddModules() {
+    // Start order; the services not built yet join this list where their turn is.
+    Event = AddModule<EventModule>();
+}
+
+void Client::Init(std::function<void()> cb) {
+    engine::Debug::Log("客户端开始初始化");
+    AddModules();
+    engine::Ref<Client> self = this;
+    AsyncExt::ForEachAsync<BaseModule*>(
+        modList_,
+        [self](BaseModule* const& module, std::function<void()> next) {
+            if (self) module->Init(std::move(next));  // a destroyed root starts nothing more
+        },
+        [self, cb = std::move(cb)] {
+            if (self) self->Finish(cb);
+        });
+}
+
+void Client::Finish(const std::function<void()>& cb) {
+    for (BaseModule* module : modList_) module->Ready();
+    engine::Debug::Log("客户端初始化结束");
+    if (cb) cb();
+    inited_ = true;
+}
+
+void Client::Destroy() { engine::Destroy(sceneObject()); }
+
+void Client::OnDestroy() {
+    for (BaseModule* module : modList_) module->Destroy();
+    if (LiveClient().Origin() == this) LiveClient() = nullptr;
+}

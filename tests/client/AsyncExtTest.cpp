@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/AsyncExt.h"
+
+TEST(AsyncExtTest, StepsNestWhenNextIsCalledAtOnceAndWaitWhenItIsKept) {
+    std::vector<std::string> log;
+    std::function<void()> kept;
+    AsyncExt::ForEachAsync<int>(
+        {1, 2, 3},
+        [&](const int& item, std::function<void()> next) {
+            log.push_back("begin " + std::to_string(item));
+            if (item == 2)
+                kept = std::move(next);
+            else
+                next();
+            log.push_back("end " + std::to_string(item));
+        },
+        [&] { log.push_back("done"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"begin 1", "begin 2", "end 2", "end 1"}));
+
+    log.clear();
+    kept();
+    EXPECT_EQ(log, (std::vector<std::string>{"begin 3", "done", "end 3"}));
+}
+
+TEST(AsyncExtTest, EmptyListRunsTheFinalActionAtOnceAndAStoppedWalkNever) {
+    int done = 0;
+    AsyncExt::ForEachAsync<int>({}, [](const int&, std::function<void()>) {}, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    AsyncExt::ForEachAsync<int>({1}, [](const int&, std::function<void()>) {}, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+}
