@@ -1,9 +1,9 @@
 #include "foundation/base/Atlas.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Debug.h"
+#include "foundation/base/FastIntToString.h"
 
 namespace foundation {
 
@@ -17,11 +17,9 @@ std::shared_ptr<engine::Sprite> Atlas::GetSprite(std::string_view spriteName) {
 void Atlas::Build() {
     if (Sprites.empty()) return;
     if (SpriteNames.size() != Sprites.size()) {
-        char counts[2][16];
-        auto sprites = std::to_chars(counts[0], counts[0] + 16, Sprites.size()).ptr;
-        auto names = std::to_chars(counts[1], counts[1] + 16, SpriteNames.size()).ptr;
-        engine::Debug::LogError("Atlas: " + std::string(counts[0], sprites) + " sprites but " +
-                                std::string(counts[1], names) +
+        engine::Debug::LogError("Atlas: " + FastIntToString::ToStringFast(static_cast<int>(Sprites.size())) +
+                                " sprites but " +
+                                FastIntToString::ToStringFast(static_cast<int>(SpriteNames.size())) +
                                 " sprite names; the unnamed sprites are left out");
     }
     Dics.emplace();

@@ -1,12 +1,12 @@
 #include "foundation/base/Pool.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
+#include "foundation/base/FastIntToString.h"
 #include "foundation/base/IPoolObject.h"
 
 namespace foundation {
@@ -15,17 +15,6 @@ using engine::Quaternion;
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vector3;
-
-namespace {
-
-std::string IdText(int id) {
-    char buffer[16];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, id);
-    (void)error;
-    return std::string(buffer, end);
-}
-
-}  // namespace
 
 Pool<void>::Pool(const Pool& other)
     : engine::Behaviour(other),
@@ -69,7 +58,7 @@ void Pool<void>::Despawn(SceneObject* ins) {
     auto found = _insToList.find(ins->GetInstanceID());
     if (found == _insToList.end()) {
         engine::Debug::LogError(ins->ToString() + " 没有找到回收实例对应的列表,将会直接销毁该物体" +
-                                IdText(ins->GetInstanceID()));
+                                FastIntToString::ToStringFast(ins->GetInstanceID()));
         engine::Destroy(ins);
         return;
     }
