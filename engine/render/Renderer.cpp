@@ -1,45 +1,59 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include "engine/core/Debug.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/Texture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/SortingLayer.h"
 
 namespace engine {
 
-void Renderer::RenderFrame(std::vector<RenderView> views) {
-    pending_.Sort();
-    frameRenderer_.Draw(pending_, views, *backend_);
-    backend_->Present();
-    std::swap(last_, pending_);
-    pending_.Clear();
-    lastViews_ = std::move(views);
+Renderer::Renderer(const Renderer& other)
+    : Behaviour(other),
+      sortingLayerID_(other.sortingLayerID_),
+      sortingOrder_(other.sortingOrder_),
+      sharedMaterial_(other.ownsMaterial_ && other.sharedMaterial_ ? std::make_shared<Material>(*other.sharedMaterial_)
+                                                                   : other.sharedMaterial_),
+      ownsMaterial_(other.ownsMaterial_) {}
+
+std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+
+void Renderer::SetSortingLayerName(std::string_view name) { sortingLayerID_ = SortingLayer::NameToID(name); }
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    sharedMaterial_ = std::move(material);
+    ownsMaterial_ = false;
 }
 
-bool Renderer::SaveScreenshot(const std::string& path) {
-    frameRenderer_.Draw(last_, lastViews_, *backend_);
-    const auto frame = backend_->ReadPixels();
-    if (!frame) {
-        Debug::LogError("Screenshot: this display keeps no pixels (null backend); nothing written to \"" + path + "\"");
-        return false;
+const std::shared_ptr<Material>& Renderer::material() {
+    if (!ownsMaterial_) {
+        sharedMaterial_ = std::make_shared<Material>(sharedMaterial_ ? *sharedMaterial_ : *Material::Default());
+        ownsMaterial_ = true;
     }
-    return SavePng(*frame, path);
+    return sharedMaterial_;
 }
 
-bool SavePng(const Texture& image, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels().data()),
-                                                              image.width(), image.height(), 32, image.width() * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Debug::LogError(std::string("Screenshot: ") + SDL_GetError());
-        return false;
-    }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved) Debug::LogError("Screenshot: cannot write \"" + path + "\": " + IMG_GetError());
-    return saved;
+const Renderer::WorldPlacement& Renderer::Placement() {
+    const Transform* t = transform();
+    if (!t || t->changeCount() == placementChange_) return placement_;
+    const Vector3 origin = t->TransformPoint({0, 0, 0});
+    const Vector3 xAxis = t->TransformPoint({1, 0, 0}) - origin;
+    const Vector3 yAxis = t->TransformPoint({0, 1, 0}) - origin;
+    placement_ = WorldPlacement{origin.x, origin.y, xAxis.x, xAxis.y, yAxis.x, yAxis.y};
+    placementChange_ = t->changeCount();
+    return placement_;
+}
+
+void Renderer::SubmitLocal(DrawList& list, const SortKey& key, std::shared_ptr<const Texture> texture,
+                           const std::vector<Vertex>& local, const std::vector<int>& indices) {
+    const WorldPlacement& placement = Placement();
+    world_.assign(local.begin(), local.end());
+    for (Vertex& vertex : world_) placement.Apply(vertex);
+    list.Submit(DrawSubmission{.key = key,
+                               .objectLayer = sceneObject() ? sceneObject()->layer() : 0,
+                               .material = sharedMaterial_,
+                               .texture = std::move(texture),
+                               .vertices = world_,
+                               .indices = indices});
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/math/Color32.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OrthographicProjection.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/FramePresenter.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Texture.h"
 
@@ -46,7 +46,7 @@ struct OffscreenScene {
     }
 
     std::unique_ptr<engine::SdlRenderBackend> backend;
-    engine::Renderer renderer;
+    engine::FramePresenter renderer;
     engine::OrthographicProjection projection;
 };
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Display.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/FramePresenter.h"
 #include "engine/render/Screen.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -32,7 +32,7 @@ TEST(Screenshot, NullDisplayWritesNothingAndSaysSo) {
     testing_support::LogCapture log;
     auto display = engine::Display::Create({.mode = engine::DisplayMode::Null, .width = 32, .height = 16});
     ASSERT_TRUE(display);
-    engine::Renderer renderer(display->backend());
+    engine::FramePresenter renderer(display->backend());
     renderer.RenderFrame({});
     EXPECT_FALSE(renderer.SaveScreenshot((dir / "none.png").string()));
     EXPECT_FALSE(std::filesystem::exists(dir / "none.png"));

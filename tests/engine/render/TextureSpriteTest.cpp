@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Png.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteGeometry.h"
