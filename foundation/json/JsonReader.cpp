@@ -76,8 +76,10 @@ bool FloatCarries(std::string_view text, float asFloat, double asDouble) {
         std::fabs(asFloat) >= std::numeric_limits<float>::min()) {
         return true;
     }
+    // The digits the writer would give the float (its shortest scientific form) must read as the
+    // same number as the digits written.
     char shortest[number_text::MaxNumberText];
-    const auto written = std::to_chars(shortest, shortest + sizeof shortest, asFloat);
+    const auto written = std::to_chars(shortest, shortest + sizeof shortest, asFloat, std::chars_format::scientific);
     double back = 0.0;
     std::from_chars(shortest, written.ptr, back);
     return back == asDouble;
@@ -287,14 +289,22 @@ void JsonReader::LexString(char quote, std::string& out) {
     ++pos_;
     while (true) {
         const std::size_t runStart = pos_;
-        while (pos_ < text_.size() && text_[pos_] != quote && text_[pos_] != '\\') ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != quote && text_[pos_] != '\\' &&
+               static_cast<unsigned char>(text_[pos_]) < 0x80) {
+            ++pos_;
+        }
         out.append(text_.data() + runStart, pos_ - runStart);
         if (AtEnd()) ThrowIncomplete();
         if (text_[pos_] == quote) {
             ++pos_;
             return;
         }
-        ReadEscape(out);
+        if (text_[pos_] == '\\') {
+            ReadEscape(out);
+        } else {
+            // Malformed UTF-8 is read as U+FFFD, so the tree only ever holds valid text.
+            utf8::Append(out, utf8::Next(text_, pos_));
+        }
     }
 }
 

@@ -33,6 +33,7 @@ TEST(JsonReaderTest, AcceptedTextsMeanWhatTheySay) {
         {"[\"\xF0\x9F\x98\x80 caf\xC3\xA9\"]", R"(["\uD83D\uDE00 caf\u00E9"])"},
         {R"(["\ud800", "\udc00x", "\ud800\u0041"])", R"(["\uFFFD","\uFFFDx","\uFFFDA"])"},
         {"[\"tab\there\"]", R"(["tab\there"])"},
+        {"{\"a\xFF\":1,\"a\xFE\":2,\"\xC3\":\"\xE4\xB8\"}", R"({"a\uFFFD":2,"\uFFFD":"\uFFFD\uFFFD"})"},
         {R"({"a":1,"a":2,"b":3})", R"({"a":2,"b":3})"},
         {"[0, -0, -5, 2147483647, -2147483648]", "[0,0,-5,2147483647,-2147483648]"},
         {"[2147483648, -9223372036854775808]", "[2147483648,-9223372036854775808]"},
@@ -134,6 +135,7 @@ TEST(JsonReaderTest, NumbersAreClassifiedByTheirText) {
         // Fractions a float would cut: kept as doubles.
         {"1234567.891", JsonToken::Double},
         {"1700000000.25", JsonToken::Double},
+        {"43251688.0", JsonToken::Double},
         {"0.30000000000000004", JsonToken::Double},
         // Integers too long for any integer type.
         {"123456789012345678901234567890", JsonToken::Double},
