@@ -22,11 +22,6 @@ Pool<void>::Pool(const Pool& other)
       _asParentAfterDespawn(other._asParentAfterDespawn),
       _sendPoolMsg(other._sendPoolMsg) {}
 
-void Pool<void>::Awake() {
-    _prefabToList.clear();
-    _insToList.clear();
-}
-
 SceneObject* Pool<void>::Spawn(const SceneObject* prefab) {
     return Spawn(prefab, Vector3::Zero(), Quaternion::Identity());
 }

@@ -46,8 +46,6 @@ public:
     // Forgets every instance; with destroy, destroys them first.
     void Clean(bool destroy);
 
-    void Awake() override;
-
     // Settings of the scene.
     bool _asParentWhenSpawn = true;     // a spawned instance goes under the pool's object
     bool _asParentAfterDespawn = true;  // a despawned instance goes under the pool's object
@@ -67,7 +65,7 @@ class Pool : public Pool<void> {
 public:
     [[nodiscard]] static T* Ins() { return _instance.Get(); }
 
-    // Registers this pool (std::bad_cast when it is not a T), then sets the pool up.
+    // Registers this pool (std::bad_cast when it is not a T), then runs the base hook.
     void Awake() override {
         _instance = &dynamic_cast<T&>(*this);
         Pool<void>::Awake();
