@@ -32,7 +32,7 @@ public:
     Pool(const Pool& other);  // copies the settings, not the instances
 
     // A copy of `prefab` (an idle one when there is one) at the world position and rotation.
-    // Null (with the engine's error) when `prefab` is missing or destroyed.
+    // Null, with a logged error, when `prefab` is missing or destroyed.
     engine::SceneObject* Spawn(const engine::SceneObject* prefab);
     engine::SceneObject* Spawn(const engine::SceneObject* prefab, engine::Vector3 position);
     engine::SceneObject* Spawn(const engine::SceneObject* prefab, engine::Vector3 position,
