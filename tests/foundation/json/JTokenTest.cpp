@@ -112,6 +112,7 @@ TEST(JTokenTest, NumberConversionsAreOrdinaryCasts) {
     EXPECT_EQ(JInt(3).AsDouble(), 3.0);
     EXPECT_EQ(JString("-9000000000").OptLong(0), -9000000000LL);
     EXPECT_EQ(JString("+5").OptInt(0), 5);
+    EXPECT_EQ(JString("+-5").OptInt(0), 0);
     EXPECT_EQ(JString("5.0").OptInt(9), 9);
     EXPECT_EQ(JString("1e50").OptFloat(1.0F), 1.0F);
     EXPECT_EQ(JString("nan").OptDouble(1.0), 1.0);
