@@ -3,8 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace foundation {
 
@@ -114,6 +117,22 @@ Transform* TransformExtensionMethods::FindInAllChildFuzzy(Transform& t, const st
 void TransformExtensionMethods::DestroyAllChildren(Transform& t) {
     const std::vector<Transform*> children = t.children();  // a snapshot, in case the list changes
     for (Transform* child : children) engine::Destroy(child->sceneObject());
+}
+
+engine::Vector2 TransformExtensionMethods::ScreenPos(const Transform& t) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::Debug::LogError("ScreenPos of " + t.sceneObject()->ToString() + ": there is no main camera");
+        return {};
+    }
+    const Vector3 screen = camera->WorldToScreenPoint(t.position());
+    return {screen.x, screen.y};
+}
+
+engine::Vector2 TransformExtensionMethods::ScreenPosRate(const Transform& t) {
+    const engine::Vector2 pixels = ScreenPos(t);
+    return {pixels.x / static_cast<float>(engine::Screen::width()),
+            pixels.y / static_cast<float>(engine::Screen::height())};
 }
 
 Vector3 TransformExtensionMethods::CounteractLocalScale(Transform& t) {

@@ -43,6 +43,12 @@ struct TransformExtensionMethods {
     // Destroys the object of every direct child (freed at the end of the frame).
     static void DestroyAllChildren(engine::Transform& transform);
 
+    // The world position projected by the main camera to screen pixels (bottom-left origin);
+    // zero, with a logged error, without a main camera.
+    [[nodiscard]] static engine::Vector2 ScreenPos(const engine::Transform& transform);
+    // ScreenPos divided by the screen size: (0, 0) bottom left, (1, 1) top right.
+    [[nodiscard]] static engine::Vector2 ScreenPosRate(const engine::Transform& transform);
+
     // Sets the local scale so that every ancestor's local scale is divided out (rotations are not
     // taken into account) and returns it.
     static engine::Vector3 CounteractLocalScale(engine::Transform& transform);

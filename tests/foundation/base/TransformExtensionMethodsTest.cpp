@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "foundation/base/SceneObjectExtension.h"
 #include "foundation/base/TransformExtensionMethods.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -141,4 +144,25 @@ TEST_F(TransformExtensionMethodsTest, GetOrAddComponentAddsOnlyWhenMissing) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(foundation::SceneObjectExtension::GetOrAddComponent<Marker>(*object), added);
     EXPECT_EQ(object->GetComponents<Marker>().size(), 1u);
+}
+
+TEST_F(TransformExtensionMethodsTest, ScreenPosProjectsThroughTheMainCamera) {
+    const int width = Screen::width(), height = Screen::height();
+    const float dpi = Screen::dpi();
+    Screen::SetOutput(540, 960, 96);
+    Transform* ball = SceneObject::Create("ball")->transform();
+    ball->SetPosition({1, 2, 0});
+    {
+        testing_support::LogCapture logs;
+        EXPECT_EQ(X::ScreenPos(*ball), Vector2::Zero());
+        EXPECT_TRUE(logs.Contains("there is no main camera", LogLevel::Error));
+    }
+
+    SceneObject* cameraObject = SceneObject::Create("camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>()->SetOrthographicSize(4.8f);  // 100 pixels a unit
+    EXPECT_EQ(X::ScreenPos(*ball), (Vector2{370, 680}));
+    EXPECT_EQ(X::ScreenPosRate(*ball), (Vector2{370.0f / 540, 680.0f / 960}));
+    Screen::SetOutput(width, height, dpi);
 }
