@@ -1,0 +1,14 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include "engine/physics/ShapeBuilder.h"
+
+namespace engine {
+
+void CircleCollider2D::SetRadius(float radius) {
+    radius_ = radius;
+    MarkShapeChanged();
+}
+
+void CircleCollider2D::BuildShapes(ShapeBuilder& builder) const { builder.AddCircle(offset(), radius_); }
+
+}  // namespace engine
