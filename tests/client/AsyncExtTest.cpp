@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "client/AsyncExt.h"
+#include "foundation/json/NumberText.h"
+
+using foundation::json::number_text::IntegerText;
 
 TEST(AsyncExtTest, StepsNestWhenNextIsCalledAtOnceAndWaitWhenItIsKept) {
     std::vector<std::string> log;
@@ -12,12 +15,12 @@ TEST(AsyncExtTest, StepsNestWhenNextIsCalledAtOnceAndWaitWhenItIsKept) {
     AsyncExt::ForEachAsync<int>(
         {1, 2, 3},
         [&](const int& item, std::function<void()> next) {
-            log.push_back("begin " + std::to_string(item));
+            log.push_back("begin " + IntegerText(item));
             if (item == 2)
                 kept = std::move(next);
             else
                 next();
-            log.push_back("end " + std::to_string(item));
+            log.push_back("end " + IntegerText(item));
         },
         [&] { log.push_back("done"); });
     EXPECT_EQ(log, (std::vector<std::string>{"begin 1", "begin 2", "end 2", "end 1"}));

@@ -8,6 +8,7 @@
 #include "client/Client.h"
 #include "client/ClientEvent.h"
 #include "client/EventModule.h"
+#include "foundation/json/NumberText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
 
@@ -61,7 +62,7 @@ TEST_F(ClientEventTest, ListenersRunInRegistrationOrderWithTheSameArguments) {
         seen.push_back("a:" + std::any_cast<std::string>(args.at(1)));
     }));
     evt.Register(EventListener::Keyed(this, 2, [&](const ClientEvent&, const EventArgs& args) {
-        seen.push_back("b:" + std::to_string(std::any_cast<int>(args.at(0))));
+        seen.push_back("b:" + foundation::json::number_text::IntegerText(std::any_cast<int>(args.at(0))));
     }));
     evt.Trigger({7, std::string("x")});
     EXPECT_EQ(seen, (std::vector<std::string>{"a:x", "b:7"}));
