@@ -28,7 +28,9 @@ float HullArea(std::span<const b2Vec2> points) {
         if (!welded) sorted[count++] = points[i];
     }
     if (count < 3) return 0;
-    std::sort(sorted, sorted + count, [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto before = [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+    for (size_t i = 1; i < count; ++i)  // insertion sort: at most 8 points
+        for (size_t j = i; j > 0 && before(sorted[j], sorted[j - 1]); --j) std::swap(sorted[j], sorted[j - 1]);
     b2Vec2 hull[2 * b2_maxPolygonVertices];
     size_t size = 0;
     auto turn = [](b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); };
