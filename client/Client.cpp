@@ -23,7 +23,9 @@ Client* Client::Create() {
     return client;
 }
 
-Client* Client::Ins() { return LiveClient().Get(); }
+Client* Client::Ins() {
+    return LiveClient().Get();
+}
 
 bool Client::IsInited() {
     Client* client = Ins();
@@ -56,7 +58,9 @@ void Client::Finish(const std::function<void()>& cb) {
     inited_ = true;
 }
 
-void Client::Destroy() { engine::Destroy(sceneObject()); }
+void Client::Destroy() {
+    engine::Destroy(sceneObject());
+}
 
 void Client::OnDestroy() {
     for (BaseModule* module : modList_) module->Destroy();

@@ -56,7 +56,7 @@ private:
     void Finish(const std::function<void()>& cb);
 
     bool inited_ = false;
-    std::vector<BaseModule*> modList_;                   // start order
+    std::vector<BaseModule*> modList_;                       // start order
     std::vector<std::unique_ptr<BaseModule>> ownedModules_;  // the plain-class modules
 };
 

@@ -22,7 +22,8 @@ public:
 
     //   evt.Register(EventListener::Bind(this, &Hud::OnCupsChanged));
     template <class C>
-    [[nodiscard]] static EventListener Bind(C* target, void (C::*method)(const ClientEvent&, const EventArgs&)) {
+    [[nodiscard]] static EventListener Bind(C* target,
+                                            void (C::*method)(const ClientEvent&, const EventArgs&)) {
         static_assert(sizeof(method) <= sizeof(MethodKey), "method pointer does not fit the key");
         MethodKey key{};
         std::memcpy(key.data(), &method, sizeof(method));

@@ -23,9 +23,13 @@ void EventModule::Remove(const ClientEvent& evt, const EventListener& listener) 
     if (last != listeners.rend()) listeners.erase(std::next(last).base());
 }
 
-void EventModule::RemoveAll(const ClientEvent& evt) { evtMap_.erase(evt.ID()); }
+void EventModule::RemoveAll(const ClientEvent& evt) {
+    evtMap_.erase(evt.ID());
+}
 
-void EventModule::RemoveAll() { evtMap_.clear(); }
+void EventModule::RemoveAll() {
+    evtMap_.clear();
+}
 
 void EventModule::Trigger(const ClientEvent& evt, const EventArgs& args) {
     auto entry = evtMap_.find(evt.ID());
@@ -34,9 +38,12 @@ void EventModule::Trigger(const ClientEvent& evt, const EventArgs& args) {
     try {
         for (const EventListener& listener : listeners) listener(evt, args);
     } catch (const std::exception& error) {
-        engine::Debug::LogException(std::string("event ") + foundation::json::number_text::IntegerText(evt.ID()) + ": " + error.what());
+        engine::Debug::LogException(std::string("event ") +
+                                    foundation::json::number_text::IntegerText(evt.ID()) + ": " +
+                                    error.what());
     } catch (...) {
-        engine::Debug::LogException("event " + foundation::json::number_text::IntegerText(evt.ID()) + ": unknown exception");
+        engine::Debug::LogException("event " + foundation::json::number_text::IntegerText(evt.ID()) +
+                                    ": unknown exception");
     }
 }
 

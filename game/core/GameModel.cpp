@@ -38,7 +38,8 @@ void GameModel::LoadNextLevel() {
 
 LevelResult GameModel::LoadLevelFromLocal() {
     if (_gameType == ::GameType::Hundred)
-        _challengeLevel = engine::Random::Range(Game::Constants::Max_Level + 1, Game::Constants::Hundred_Level);
+        _challengeLevel =
+            engine::Random::Range(Game::Constants::Max_Level + 1, Game::Constants::Hundred_Level);
     const std::string number = foundation::json::number_text::IntegerText(_challengeLevel);
     const auto asset = engine::Resources::LoadText("Levels/" + number);
     if (!asset) {
@@ -53,4 +54,6 @@ LevelResult GameModel::LoadLevelFromLocal() {
     return result;
 }
 
-LevelResult GameModel::ProcessGameDataFromString(std::string_view mapText) { return ParseLevelText(mapText); }
+LevelResult GameModel::ProcessGameDataFromString(std::string_view mapText) {
+    return ParseLevelText(mapText);
+}

@@ -19,10 +19,10 @@ public:
     // The cell's template, built on first use; none (with a logged warning) when it is not registered.
     [[nodiscard]] engine::SceneObject* Template() const;
 
-    std::string sprite;                            // editor picture name
+    std::string sprite;  // editor picture name
     Game::CellType itemType = Game::CellType::Square;
-    std::string templatePath;                      // template of the cell ("Prefabs/Square"); empty for none
-    bool isCell = false;                           // a numbered brick or bomb
-    std::string onDestroyEffect;                   // template path of the effect; empty for none
+    std::string templatePath;     // template of the cell ("Prefabs/Square"); empty for none
+    bool isCell = false;          // a numbered brick or bomb
+    std::string onDestroyEffect;  // template path of the effect; empty for none
     std::int32_t score = 10;
 };

@@ -20,6 +20,7 @@ LevelData::Span LevelData::RowSpan(int rowFromBottom, int columns) const {
 }
 
 int LevelData::FirstCellIndex() const {
-    const auto found = std::find_if(levelSquares.begin(), levelSquares.end(), [](std::int32_t code) { return code != 0; });
+    const auto found =
+        std::find_if(levelSquares.begin(), levelSquares.end(), [](std::int32_t code) { return code != 0; });
     return found == levelSquares.end() ? -1 : static_cast<int>(found - levelSquares.begin());
 }

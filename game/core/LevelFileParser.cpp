@@ -47,7 +47,8 @@ public:
         return std::nullopt;
     }
     // The first `count` integers of a "/" list.
-    std::optional<std::vector<std::int32_t>> Ints(std::string_view text, std::size_t count, std::string_view what) {
+    std::optional<std::vector<std::int32_t>> Ints(std::string_view text, std::size_t count,
+                                                  std::string_view what) {
         const std::vector<std::string_view> parts = SplitDroppingEmpty(text, '/');
         if (parts.size() < count) {
             Fail(std::string(what) + " needs " + number_text::IntegerText(static_cast<std::int64_t>(count)) +

@@ -89,7 +89,8 @@ std::string LevelPalette::CheckCodes(const LevelData& level) const {
     for (std::int32_t code : level.levelSquares) {
         if (code <= 0) continue;
         const ItemKind* entry = Entry(code);
-        if (!entry || entry->templatePath.empty()) return "cell code " + IntegerText(code) + " is not in the palette";
+        if (!entry || entry->templatePath.empty())
+            return "cell code " + IntegerText(code) + " is not in the palette";
     }
     return {};
 }

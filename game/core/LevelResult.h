@@ -11,7 +11,9 @@
 class LevelResult {
 public:
     [[nodiscard]] static LevelResult Of(LevelData level) { return LevelResult(std::move(level), {}); }
-    [[nodiscard]] static LevelResult Failure(std::string reason) { return LevelResult(std::nullopt, std::move(reason)); }
+    [[nodiscard]] static LevelResult Failure(std::string reason) {
+        return LevelResult(std::nullopt, std::move(reason));
+    }
 
     [[nodiscard]] bool ok() const { return level_.has_value(); }
     explicit operator bool() const { return ok(); }

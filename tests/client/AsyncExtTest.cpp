@@ -32,8 +32,10 @@ TEST(AsyncExtTest, StepsNestWhenNextIsCalledAtOnceAndWaitWhenItIsKept) {
 
 TEST(AsyncExtTest, EmptyListRunsTheFinalActionAtOnceAndAStoppedWalkNever) {
     int done = 0;
-    AsyncExt::ForEachAsync<int>({}, [](const int&, std::function<void()>) {}, [&] { ++done; });
+    AsyncExt::ForEachAsync<int>(
+        {}, [](const int&, std::function<void()>) {}, [&] { ++done; });
     EXPECT_EQ(done, 1);
-    AsyncExt::ForEachAsync<int>({1}, [](const int&, std::function<void()>) {}, [&] { ++done; });
+    AsyncExt::ForEachAsync<int>(
+        {1}, [](const int&, std::function<void()>) {}, [&] { ++done; });
     EXPECT_EQ(done, 1);
 }

@@ -17,7 +17,9 @@ namespace {
 // A screen-like listener whose bound method is registered and removed.
 struct Counter {
     std::vector<int> seen;
-    void OnEvent(const ClientEvent&, const EventArgs& args) { seen.push_back(std::any_cast<int>(args.at(0))); }
+    void OnEvent(const ClientEvent&, const EventArgs& args) {
+        seen.push_back(std::any_cast<int>(args.at(0)));
+    }
 };
 
 struct ClientEventTest : ::testing::Test {
@@ -30,9 +32,8 @@ struct ClientEventTest : ::testing::Test {
         return client;
     }
     EventListener Recording(const std::string& name, int slot) {
-        return EventListener::Keyed(this, slot, [this, name](const ClientEvent&, const EventArgs&) {
-            calls.push_back(name);
-        });
+        return EventListener::Keyed(
+            this, slot, [this, name](const ClientEvent&, const EventArgs&) { calls.push_back(name); });
     }
 };
 

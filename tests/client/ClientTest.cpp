@@ -110,7 +110,8 @@ TEST_F(ClientTest, AWaitingModuleHoldsBackTheRestUntilItsContinuationRuns) {
 
     log.clear();
     host->pending();
-    EXPECT_EQ(log, (std::vector<std::string>{"later.Init", "host.Ready", "later.Ready", "later.Init returned"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"later.Init", "host.Ready", "later.Ready", "later.Init returned"}));
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(Client::IsInited());
 }

@@ -9,7 +9,9 @@
 namespace levelgen {
 namespace {
 
-bool IsHitable(int code) { return code >= Square && code <= Bomb; }
+bool IsHitable(int code) {
+    return code >= Square && code <= Bomb;
+}
 
 // Score of destroying `bricks` bricks in volleys of `perVolley`: the k-th brick of a volley is worth 10 k.
 int VolleyScore(int bricks, int perVolley) {
@@ -21,7 +23,8 @@ int VolleyScore(int bricks, int perVolley) {
 void SetStars(Level& level) {
     int bricks = 0;
     for (const auto& row : level.rows)
-        bricks += static_cast<int>(std::count_if(row.begin(), row.end(), [](const Cell& c) { return IsHitable(c.code); }));
+        bricks += static_cast<int>(
+            std::count_if(row.begin(), row.end(), [](const Cell& c) { return IsHitable(c.code); }));
     level.star1 = VolleyScore(bricks, 1);
     level.star2 = VolleyScore(bricks, 3);
     level.star3 = VolleyScore(bricks, 5);

@@ -14,6 +14,7 @@
 #include "foundation/json/NumberText.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
+#include "game/core/LoadingBehaviour.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
@@ -38,7 +39,10 @@ struct GameModelTest : ::testing::Test {
     void TearDown() override { engine::Resources::SetAssetsRoot(previousRoot); }
 
     void WriteLevel(int number, const std::string& text) {
-        std::ofstream(assets / "Resources" / "Levels" / (foundation::json::number_text::IntegerText(number) + ".txt"), std::ios::binary) << text;
+        std::ofstream(
+            assets / "Resources" / "Levels" / (foundation::json::number_text::IntegerText(number) + ".txt"),
+            std::ios::binary)
+            << text;
     }
     GameModel* LoadMenu() {
         SceneManager::LoadSceneAsync("Menu");
@@ -55,10 +59,19 @@ TEST_F(GameModelTest, TheRunModelSurvivesASceneSwitchAndAReloadedOneIsDestroyed)
     model->SetGameType(GameType::Hundred);
     model->SetChallengeLevel(12);
 
-    SceneManager::LoadSceneAsync("Game");
-    test.StepFrames(1);
-    EXPECT_EQ(GameModel::Ins(), model);
+    model->SetCups(4);
+    // The way the menus start a run: through the switcher, resetting the run in the after-action.
+    auto* switcher = SceneObject::Create("LoadingBehaviour")->AddComponent<LoadingBehaviour>();
+    GameModel* seenAfterLoad = nullptr;
+    switcher->LoadingScene("Game", {}, [&] {
+        seenAfterLoad = GameModel::Ins();
+        GameModel::Ins()->ClearData();
+    });
+    test.StepFrames(2);
     EXPECT_NE(SceneObject::FindByName("Playfield"), nullptr);
+    EXPECT_EQ(seenAfterLoad, model);
+    EXPECT_EQ(GameModel::Ins(), model);
+    EXPECT_EQ(model->Cups(), 0);
 
     // A restart loads the start scene again: its new run model removes its own object at once.
     SceneManager::LoadSceneAsync("Menu");
@@ -72,9 +85,9 @@ TEST_F(GameModelTest, TheRunModelSurvivesASceneSwitchAndAReloadedOneIsDestroyed)
 TEST_F(GameModelTest, CupsRaiseTheirEventWhileClearAndNextLevelDoNot) {
     Client::Create()->Init({});
     std::vector<int> seen;
-    EventManager::EventGameCupsChanged.Register(EventListener::Keyed(this, 1, [&](const ClientEvent&, const EventArgs& args) {
-        seen.push_back(std::any_cast<int>(args.at(0)));
-    }));
+    EventManager::EventGameCupsChanged.Register(EventListener::Keyed(
+        this, 1,
+        [&](const ClientEvent&, const EventArgs& args) { seen.push_back(std::any_cast<int>(args.at(0))); }));
     GameModel* model = LoadMenu();
     EXPECT_EQ(model->GameType(), GameType::Level);
     model->SetCups(3);

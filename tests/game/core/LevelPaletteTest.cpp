@@ -41,7 +41,8 @@ TEST(LevelPaletteTest, MalformedPalettesAndUnknownCodesAreReported) {
     }
 
     std::string reason;
-    const auto palette = LevelPalette::Parse(R"({"items": [null, {"itemType": 1, "template": "Prefabs/Square"}]})", reason);
+    const auto palette =
+        LevelPalette::Parse(R"({"items": [null, {"itemType": 1, "template": "Prefabs/Square"}]})", reason);
     ASSERT_TRUE(palette.has_value()) << reason;
     const LevelResult known = ParseLevelText("STARS 1/2/3\n1,1 0,0 -1,0");
     EXPECT_EQ(palette->CheckCodes(known.level()), "");

@@ -39,7 +39,8 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
 
 std::set<std::string> FileNames(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -61,8 +62,10 @@ TEST(LevelgenOutputTest, RegeneratedFilesEqualTheCommittedOnesByteForByte) {
 }
 
 TEST(LevelgenOutputTest, TheSameNumberGivesTheSameLevelAndNeighboursDiffer) {
-    EXPECT_EQ(levelgen::LevelText(levelgen::GenerateLevel(57)), levelgen::LevelText(levelgen::GenerateLevel(57)));
-    EXPECT_NE(levelgen::LevelText(levelgen::GenerateLevel(57)), levelgen::LevelText(levelgen::GenerateLevel(58)));
+    EXPECT_EQ(levelgen::LevelText(levelgen::GenerateLevel(57)),
+              levelgen::LevelText(levelgen::GenerateLevel(57)));
+    EXPECT_NE(levelgen::LevelText(levelgen::GenerateLevel(57)),
+              levelgen::LevelText(levelgen::GenerateLevel(58)));
 }
 
 TEST(LevelgenOutputTest, AnUnwritableFolderFails) {
