@@ -85,7 +85,7 @@ void EventSystem::SubmitText(std::string utf8) { text_.push_back({std::move(utf8
 
 void EventSystem::SubmitComposition(std::string utf8) { text_.push_back({std::move(utf8), true}); }
 
-// One frame of the pointer: press, hover, drag, release, scroll, then the selected object.
+// One frame of the pointer: hover, press, drag, release, scroll, then the selected object.
 // The drag runs before the release so the last movement reaches the dragged object.
 void EventSystem::Update() {
     Canvas::ForceUpdateCanvases();
@@ -99,8 +99,8 @@ void EventSystem::Update() {
     pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     SceneObject* hit = pointer_.pointerCurrentRaycast.object.Get();
 
-    if (sample.pressed) ProcessPress(hit);
     HandleEnterAndExit(hit);
+    if (sample.pressed) ProcessPress(hit);
     ProcessDrag();
     if (sample.released) ProcessRelease(hit);
     if (pointer_.scrollDelta != Vector2::Zero())
