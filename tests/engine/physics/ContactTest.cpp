@@ -234,3 +234,31 @@ TEST_F(ContactTest, ThrowingHandlerIsLoggedAndTheOtherSideStillHearsOfTheContact
     EXPECT_EQ(ball->Texts("enter"), Texts{"enter brick"});
     EXPECT_TRUE(logs.Contains("boom"));
 }
+
+// The same scene gives the same sequence of callbacks across all receivers, run after run.
+TEST(ContactOrderTest, DeliveryOrderIsTheSameInEveryRun) {
+    struct Shared : Behaviour {
+        explicit Shared(std::vector<std::string>* log) : log_(log) {}
+        void OnCollisionEnter2D(const Collision2D& collision) override {
+            log_->push_back(sceneObject()->name() + "<" + collision.sceneObject()->name());
+        }
+        std::vector<std::string>* log_;
+    };
+    auto run = [] {
+        std::vector<std::string> log;
+        Stepper stepper;
+        for (int i = 0; i < 4; ++i) {
+            const float x = static_cast<float>(i) * 1.5f;
+            MakeBox("brick" + std::to_string(i), {x, 1}, {1, 0.5f})->sceneObject()->AddComponent<Shared>(&log);
+            for (int j = 0; j < 2; ++j)
+                MakeBall("ball" + std::to_string(i) + std::to_string(j), {x - 0.3f + 0.6f * j, 0}, {0, 5})
+                    ->sceneObject()
+                    ->AddComponent<Shared>(&log);
+        }
+        stepper.Steps(10);
+        return log;
+    };
+    const std::vector<std::string> first = run();
+    EXPECT_EQ(first.size(), 16u);
+    EXPECT_EQ(run(), first);
+}
