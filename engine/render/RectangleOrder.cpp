@@ -1,6 +1,7 @@
 #include "engine/render/RectangleOrder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ bool SameCorner(const Vertex& a, const Vertex& b) {
 
 // Rewrites six indices when they cover an upright rectangle with its four corners. Corners are
 // told apart by their data, so pairs that repeat a corner under another index count too.
-void OrderPair(std::span<const Vertex> vertices, int* six) {
+void OrderPair(std::span<Vertex> vertices, int* six) {
     int corners[4];
     int cornerOf[6];
     int count = 0;
@@ -55,11 +56,22 @@ void OrderPair(std::span<const Vertex> vertices, int* six) {
     if (shared != 2) return;
     const int ordered[6] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
     std::copy(ordered, ordered + 6, six);
+    const float left = std::round(minX), right = std::round(maxX), top = std::round(minY), bottom = std::round(maxY);
+    float snappedX[6], snappedY[6];  // from the original corners, as an index may repeat
+    for (int i = 0; i < 6; ++i) {
+        const Vertex& v = vertices[static_cast<std::size_t>(six[i])];
+        snappedX[i] = v.x == minX ? left : right;
+        snappedY[i] = v.y == minY ? top : bottom;
+    }
+    for (int i = 0; i < 6; ++i) {
+        vertices[static_cast<std::size_t>(six[i])].x = snappedX[i];
+        vertices[static_cast<std::size_t>(six[i])].y = snappedY[i];
+    }
 }
 
 }  // namespace
 
-void OrderRectanglesForSoftwarePath(std::span<const Vertex> vertices, std::span<int> indices) {
+void OrderRectanglesForSoftwarePath(std::span<Vertex> vertices, std::span<int> indices) {
     for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) OrderPair(vertices, &indices[i]);
 }
 

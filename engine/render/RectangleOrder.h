@@ -10,7 +10,9 @@ namespace engine {
 // upright rectangle of one colour and are given as (top-left, top-right, bottom-right),
 // (top-left, bottom-right, bottom-left); other triangles go through a slower path that samples
 // textures less exactly. Rewrites each pair of triangles in `indices` (into `vertices`, output
-// pixels) that covers such a rectangle into that order; other triangles are left alone.
-void OrderRectanglesForSoftwarePath(std::span<const Vertex> vertices, std::span<int> indices);
+// pixels) that covers such a rectangle into that order, and moves the rectangle's corners to
+// whole pixels (SDL would otherwise truncate its size and take a slow scaling copy); other
+// triangles are left alone.
+void OrderRectanglesForSoftwarePath(std::span<Vertex> vertices, std::span<int> indices);
 
 }  // namespace engine
