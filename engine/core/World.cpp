@@ -1,9 +1,8 @@
 #include "engine/core/World.h"
 
-#include <exception>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneObject.h"
 
@@ -12,18 +11,6 @@ namespace {
 
 World* creatingWorld = nullptr;
 World* liveWorld = nullptr;
-
-// A hook that throws is logged and the frame goes on, as a component engine does.
-template <class Call>
-void Guarded(const Object& target, const char* hook, Call call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string(hook) + " of " + target.ToString() + ": " + e.what());
-    } catch (...) {
-        Debug::LogException(std::string(hook) + " of " + target.ToString() + ": unknown exception");
-    }
-}
 
 bool IsOn(const Component& component) {
     const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
@@ -68,11 +55,11 @@ void World::OnComponentAttached(Component& component) {
 void World::Wake(Component& component) {
     if (component.awoken_) return;
     component.awoken_ = true;
-    Guarded(component, "Awake", [&] { component.Awake(); });
+    GuardedCall(component, "Awake", [&] { component.Awake(); });
 }
 
 void World::Enable(Component& component) {
-    Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+    GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour || component.IsDestroyed() || !behaviour->isActiveAndEnabled()) return;
     if (behaviour->receivesUpdates_ && behaviour->updateSlot_ < 0) {
@@ -87,7 +74,7 @@ void World::Enable(Component& component) {
 
 void World::Disable(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) Unlist(*behaviour);
-    Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+    GuardedCall(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 void World::Unlist(Behaviour& behaviour) {
@@ -207,7 +194,7 @@ void World::FlushStarts() {
             behaviour->startQueued_ = false;
             if (behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
             behaviour->started_ = true;
-            Guarded(*behaviour, "Start", [&] { behaviour->Start(); });
+            GuardedCall(*behaviour, "Start", [&] { behaviour->Start(); });
         }
     }
 }
@@ -225,15 +212,15 @@ void World::RunPass(Hook hook) {
 }
 
 void World::RunFixedUpdate() {
-    RunPass([](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    RunPass([](Behaviour& b) { GuardedCall(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
 }
 
 void World::RunUpdate() {
-    RunPass([](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
+    RunPass([](Behaviour& b) { GuardedCall(b, "Update", [&] { b.Update(); }); });
 }
 
 void World::RunLateUpdate() {
-    RunPass([](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+    RunPass([](Behaviour& b) { GuardedCall(b, "LateUpdate", [&] { b.LateUpdate(); }); });
 }
 
 void World::CompactUpdaters() {
@@ -259,8 +246,8 @@ void World::RunTeardownHooks(Component& component) {
     component.awoken_ = false;
     SceneObject& object = *component.sceneObject();
     if (object.activeInHierarchy_ && IsOn(component))
-        Guarded(component, "OnDisable", [&] { component.OnDisable(); });
-    Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+        GuardedCall(component, "OnDisable", [&] { component.OnDisable(); });
+    GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
 }
 
 // Parent before children; every component of an object in order.
@@ -299,30 +286,28 @@ void World::FreeDestroyed() {
     }
 }
 
-void World::BroadcastPause(bool paused) {
+// Objects created by a hook wait for the next broadcast.
+template <class Hook>
+void World::ForEachAwakeBehaviour(Hook hook) {
     const size_t count = objects_.size();
     for (size_t i = 0; i < count && i < objects_.size(); ++i) {
         SceneObject& object = *objects_[i];
         if (!object.activeInHierarchy_ || object.IsDestroyed()) continue;
         for (size_t c = 0; c < object.components_.size(); ++c) {
             auto* behaviour = dynamic_cast<Behaviour*>(object.components_[c].get());
-            if (behaviour && behaviour->awoken_ && behaviour->isActiveAndEnabled())
-                Guarded(*behaviour, "OnApplicationPause", [&] { behaviour->OnApplicationPause(paused); });
+            if (behaviour && behaviour->awoken_ && behaviour->isActiveAndEnabled()) hook(*behaviour);
         }
     }
 }
 
+void World::BroadcastPause(bool paused) {
+    ForEachAwakeBehaviour([paused](Behaviour& b) {
+        GuardedCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
+    });
+}
+
 void World::BroadcastQuit() {
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-        SceneObject& object = *objects_[i];
-        if (!object.activeInHierarchy_ || object.IsDestroyed()) continue;
-        for (size_t c = 0; c < object.components_.size(); ++c) {
-            auto* behaviour = dynamic_cast<Behaviour*>(object.components_[c].get());
-            if (behaviour && behaviour->awoken_ && behaviour->isActiveAndEnabled())
-                Guarded(*behaviour, "OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); });
-        }
-    }
+    ForEachAwakeBehaviour([](Behaviour& b) { GuardedCall(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
 }
 
 void World::DestroyUnkept() {

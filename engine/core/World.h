@@ -90,6 +90,8 @@ private:
     void CompactUpdaters();
     template <class Hook>
     void RunPass(Hook hook);
+    template <class Hook>
+    void ForEachAwakeBehaviour(Hook hook);
 
     Kind kind_;
     RoutineScheduler* scheduler_ = nullptr;

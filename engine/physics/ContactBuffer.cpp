@@ -1,9 +1,8 @@
 #include "engine/physics/ContactBuffer.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "engine/core/Debug.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Box2DConvert.h"
 
@@ -13,18 +12,6 @@ namespace {
 using physics_detail::ColliderOf;
 
 bool IsLive(const Collider2D* collider) { return collider && collider->isActiveAndEnabled(); }
-
-// A handler that throws is logged and delivery goes on, as with every other hook.
-template <class Call>
-void Guarded(const Behaviour& target, const char* hook, Call call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string(hook) + " of " + target.ToString() + ": " + e.what());
-    } catch (...) {
-        Debug::LogException(std::string(hook) + " of " + target.ToString() + ": unknown exception");
-    }
-}
 
 }  // namespace
 
@@ -109,19 +96,19 @@ void ContactBuffer::DeliverSide(const Event& event, Collider2D& self, Collider2D
             if (!behaviour || behaviour->IsDestroyed() || !behaviour->isActiveAndEnabled()) continue;
             switch (event.kind) {
                 case Kind::CollisionEnter:
-                    Guarded(*behaviour, "OnCollisionEnter2D", [&] { behaviour->OnCollisionEnter2D(collision); });
+                    GuardedCall(*behaviour, "OnCollisionEnter2D", [&] { behaviour->OnCollisionEnter2D(collision); });
                     break;
                 case Kind::CollisionStay:
-                    Guarded(*behaviour, "OnCollisionStay2D", [&] { behaviour->OnCollisionStay2D(collision); });
+                    GuardedCall(*behaviour, "OnCollisionStay2D", [&] { behaviour->OnCollisionStay2D(collision); });
                     break;
                 case Kind::CollisionExit:
-                    Guarded(*behaviour, "OnCollisionExit2D", [&] { behaviour->OnCollisionExit2D(collision); });
+                    GuardedCall(*behaviour, "OnCollisionExit2D", [&] { behaviour->OnCollisionExit2D(collision); });
                     break;
                 case Kind::TriggerEnter:
-                    Guarded(*behaviour, "OnTriggerEnter2D", [&] { behaviour->OnTriggerEnter2D(other); });
+                    GuardedCall(*behaviour, "OnTriggerEnter2D", [&] { behaviour->OnTriggerEnter2D(other); });
                     break;
                 case Kind::TriggerExit:
-                    Guarded(*behaviour, "OnTriggerExit2D", [&] { behaviour->OnTriggerExit2D(other); });
+                    GuardedCall(*behaviour, "OnTriggerExit2D", [&] { behaviour->OnTriggerExit2D(other); });
                     break;
             }
         }
