@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class RectTransform;
+class ScrollRect;
+class SceneObject;
+
+// A vertically scrolling list or grid of `dataCount` items of which only the cells in view (plus
+// a margin) exist. Cells are made from a template under the scroll view's content, and go back to
+// a pool when they leave the view; a cell taken for an index is filled by the fill callback once,
+// until it leaves the view or is refreshed. The content's height follows the data count.
+//
+//   auto* grid = view->AddComponent<RecyclingGridView>();
+//   grid->SetScrollRect(scroll);
+//   grid->SetCellTemplate(cellTemplate);
+//   grid->SetLayout({.cellSize = {200, 200}, .spacing = {20, 20}, .columns = 5});
+//   grid->SetFillCell([](SceneObject& cell, int index) { ... });
+//   grid->SetDataCount(400);
+class RecyclingGridView final : public Behaviour {
+public:
+    // Where the cells go. Kept.
+    struct Layout {
+        Vector2 cellSize{100, 100};   // canvas units
+        Vector2 spacing{0, 0};
+        int columns = 1;              // 1: a list
+        RectOffset padding{};
+        float margin = 100;           // canvas units kept alive beyond each edge of the view
+    };
+
+    RecyclingGridView() = default;
+    RecyclingGridView(const RecyclingGridView& other);
+
+    void SetScrollRect(ScrollRect* scrollRect) { scrollRect_ = scrollRect; }
+    // An inactive template object with a RectTransform; cells are copies of it.
+    void SetCellTemplate(const SceneObject* cellTemplate) { template_ = cellTemplate; }
+    void SetLayout(const Layout& layout);
+    [[nodiscard]] const Layout& layout() const { return layout_; }
+    void SetFillCell(std::function<void(SceneObject& cell, int index)> fill) { fill_ = std::move(fill); }
+
+    [[nodiscard]] int dataCount() const { return dataCount_; }
+    // Sets the number of items; every cell in view is filled again.
+    void SetDataCount(int count);
+    // Scrolls so that the row of `index` starts `offset` (a fraction of the view's height) below
+    // the top of the view, as far as the content allows.
+    void ScrollTo(int index, float offset = 0);
+    // Fills the cell of `index` again if it is alive.
+    void RefreshCell(int index);
+    void RefreshAll();
+
+    [[nodiscard]] int aliveCellCount() const { return static_cast<int>(alive_.size()); }
+    // The cell showing `index`, or null when it is not alive.
+    [[nodiscard]] SceneObject* CellAt(int index) const;
+
+    // Brings the alive cells in line with the view now (also done every frame).
+    void UpdateCells();
+    void LateUpdate() override { UpdateCells(); }
+
+private:
+    [[nodiscard]] int RowCount() const;
+    [[nodiscard]] float ContentHeight() const;
+    [[nodiscard]] float Stride() const { return layout_.cellSize.y + layout_.spacing.y; }
+    // Distance below the content's top edge of the view's top and bottom edges.
+    [[nodiscard]] bool ViewBand(float& top, float& bottom) const;
+    void ResizeContent();
+    void Place(SceneObject& cell, int index) const;
+    SceneObject* TakeCell();
+    void Release(int index);
+    void Fill(SceneObject& cell, int index);
+
+    Ref<ScrollRect> scrollRect_;
+    const SceneObject* template_ = nullptr;
+    Layout layout_;
+    std::function<void(SceneObject&, int)> fill_;
+    int dataCount_ = 0;
+    std::map<int, Ref<SceneObject>> alive_;
+    std::vector<Ref<SceneObject>> pool_;
+};
+
+}  // namespace engine
