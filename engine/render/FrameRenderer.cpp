@@ -19,6 +19,20 @@ std::optional<PixelRect> Intersect(const PixelRect& a, const PixelRect& b) {
     return PixelRect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// Whether the four corners, in order, turn the same way at every corner.
+bool IsConvex(const Vertex (&corners)[4]) {
+    int positive = 0, negative = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& a = corners[i];
+        const Vertex& b = corners[(i + 1) % 4];
+        const Vertex& c = corners[(i + 2) % 4];
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        positive += turn > 0 ? 1 : 0;
+        negative += turn < 0 ? 1 : 0;
+    }
+    return positive == 0 || negative == 0;
+}
+
 std::uint8_t Scale8(std::uint8_t value, float factor) {
     return static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::lround(value * factor)), 0, 255));
 }
@@ -112,10 +126,19 @@ void FrameRenderer::Append(const DrawList& list, const DrawList::Item& item, con
     const std::size_t firstVertex = batchVertices_.size();
     const std::size_t firstIndex = batchIndices_.size();
     if (style.scrollUv) {
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            AppendUvWrapped(scratch_[static_cast<std::size_t>(indices[i])],
-                            scratch_[static_cast<std::size_t>(indices[i + 1])],
-                            scratch_[static_cast<std::size_t>(indices[i + 2])], batchVertices_, batchIndices_);
+        // Quads given as (a, b, c), (c, d, a) are cut whole, so their pieces stay rectangles.
+        std::size_t i = 0;
+        while (i + 2 < indices.size()) {
+            const auto at = [&](std::size_t k) { return scratch_[static_cast<std::size_t>(indices[k])]; };
+            const bool quadOrder = i + 5 < indices.size() && indices[i + 3] == indices[i + 2] && indices[i + 5] == indices[i];
+            const Vertex corners[4] = {at(i), at(i + 1), at(i + 2), quadOrder ? at(i + 4) : at(i)};
+            if (quadOrder && IsConvex(corners)) {
+                AppendUvWrapped(corners, batchVertices_, batchIndices_);
+                i += 6;
+            } else {
+                AppendUvWrapped(std::span(corners, 3), batchVertices_, batchIndices_);
+                i += 3;
+            }
         }
     } else {
         const int base = static_cast<int>(batchVertices_.size());

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-// A clipped polygon never exceeds 3 + 4 corners.
+// A clipped quadrilateral never exceeds 4 + 4 corners.
 constexpr int kMaxCorners = 8;
 // Pieces further apart than this many repeats are not drawn (a safety bound for wild scales).
 constexpr int kMaxRepeats = 64;
@@ -41,12 +41,13 @@ Polygon ClipAgainst(const Polygon& polygon, int axis, float limit, float sign) {
 
 }  // namespace
 
-void AppendUvWrapped(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& vertices,
-                     std::vector<int>& indices) {
-    const float uMin = std::min({a.u, b.u, c.u});
-    const float uMax = std::max({a.u, b.u, c.u});
-    const float vMin = std::min({a.v, b.v, c.v});
-    const float vMax = std::max({a.v, b.v, c.v});
+void AppendUvWrapped(std::span<const Vertex> corners, std::vector<Vertex>& vertices, std::vector<int>& indices) {
+    if (corners.size() < 3 || corners.size() > 4) return;
+    float uMin = corners[0].u, uMax = corners[0].u, vMin = corners[0].v, vMax = corners[0].v;
+    for (const Vertex& corner : corners) {
+        uMin = std::min(uMin, corner.u), uMax = std::max(uMax, corner.u);
+        vMin = std::min(vMin, corner.v), vMax = std::max(vMax, corner.v);
+    }
     const int i0 = static_cast<int>(std::floor(uMin));
     const int j0 = static_cast<int>(std::floor(vMin));
     const int i1 = std::min(static_cast<int>(std::ceil(uMax)), i0 + kMaxRepeats);
@@ -54,10 +55,8 @@ void AppendUvWrapped(const Vertex& a, const Vertex& b, const Vertex& c, std::vec
     for (int i = i0; i < std::max(i1, i0 + 1); ++i) {
         for (int j = j0; j < std::max(j1, j0 + 1); ++j) {
             Polygon piece;
-            piece.corners[0] = a;
-            piece.corners[1] = b;
-            piece.corners[2] = c;
-            piece.count = 3;
+            std::copy(corners.begin(), corners.end(), piece.corners);
+            piece.count = static_cast<int>(corners.size());
             piece = ClipAgainst(piece, 0, static_cast<float>(i), 1);
             piece = ClipAgainst(piece, 0, static_cast<float>(i + 1), -1);
             piece = ClipAgainst(piece, 1, static_cast<float>(j), 1);

@@ -121,13 +121,7 @@ TEST(SpriteAtlas, GetSpriteFindsByName) {
     EXPECT_EQ(atlas.spriteCount(), 2);
 }
 
-TEST(UvWrap, PiecesStayInsideTheTextureAndCoverTheTriangle) {
-    const engine::Vertex a{0, 0, 255, 255, 255, 255, -0.5f, 0.25f};
-    const engine::Vertex b{0, 10, 255, 255, 255, 255, -0.5f, 2.25f};
-    const engine::Vertex c{10, 0, 255, 255, 255, 255, 1.5f, 0.25f};
-    std::vector<engine::Vertex> vertices;
-    std::vector<int> indices;
-    engine::AppendUvWrapped(a, b, c, vertices, indices);
+double AreaOf(const std::vector<engine::Vertex>& vertices, const std::vector<int>& indices) {
     double area = 0;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const auto& p = vertices[static_cast<std::size_t>(indices[i])];
@@ -135,13 +129,34 @@ TEST(UvWrap, PiecesStayInsideTheTextureAndCoverTheTriangle) {
         const auto& r = vertices[static_cast<std::size_t>(indices[i + 2])];
         area += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
     }
-    EXPECT_NEAR(area, 50, 1e-3);
+    return area;
+}
+
+TEST(UvWrap, PiecesStayInsideTheTextureAndCoverThePolygon) {
+    const engine::Vertex triangle[3] = {{0, 0, 255, 255, 255, 255, -0.5f, 0.25f},
+                                        {0, 10, 255, 255, 255, 255, -0.5f, 2.25f},
+                                        {10, 0, 255, 255, 255, 255, 1.5f, 0.25f}};
+    std::vector<engine::Vertex> vertices;
+    std::vector<int> indices;
+    engine::AppendUvWrapped(triangle, vertices, indices);
+    EXPECT_NEAR(AreaOf(vertices, indices), 50, 1e-3);
     for (const auto& vertex : vertices) {
         EXPECT_GE(vertex.u, 0);
         EXPECT_LE(vertex.u, 1);
         EXPECT_GE(vertex.v, 0);
         EXPECT_LE(vertex.v, 1);
     }
+    // An upright rectangle spanning u 0.5..2.5 is cut into three rectangles.
+    const engine::Vertex quad[4] = {{0, 0, 255, 255, 255, 255, 0.5f, 0},
+                                    {0, 4, 255, 255, 255, 255, 0.5f, 1},
+                                    {8, 4, 255, 255, 255, 255, 2.5f, 1},
+                                    {8, 0, 255, 255, 255, 255, 2.5f, 0}};
+    vertices.clear();
+    indices.clear();
+    engine::AppendUvWrapped(quad, vertices, indices);
+    EXPECT_NEAR(AreaOf(vertices, indices), 32, 1e-3);
+    EXPECT_EQ(vertices.size(), 3u * 4);
+    EXPECT_EQ(indices.size(), 3u * 6);
 }
 
 }  // namespace
