@@ -1,0 +1,235 @@
+#include "engine/net/WebSocketClient.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "tests/engine/net/NetTestHelpers.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WebSocketTestServer.h"
+
+namespace {
+
+using engine::WebSocketAddress;
+using engine::WebSocketClient;
+using engine::WebSocketState;
+using testing_support::WebSocketTestServer;
+using namespace std::chrono_literals;
+
+// Records the events of one client as they arrive on its socket thread.
+class EventLog {
+public:
+    engine::WebSocketHandlers Handlers() {
+        return {.onOpen = [this] { Add("open"); },
+                .onMessage = [this](const std::string& text) { Add("message:" + text); },
+                .onClose = [this](const engine::WebSocketCloseInfo& info) {
+                    Add("close:" + std::to_string(info.code) + ":" + info.reason);
+                },
+                .onError = [this](const std::string& error) {
+                    Add("error");
+                    std::lock_guard lock(mutex_);
+                    lastError_ = error;
+                }};
+    }
+
+    bool WaitFor(const std::string& event, std::chrono::milliseconds timeout = 10s) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&] { return std::find(events_.begin(), events_.end(), event) != events_.end(); });
+    }
+    bool WaitForCount(std::size_t count, std::chrono::milliseconds timeout = 10s) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&] { return events_.size() >= count; });
+    }
+    std::vector<std::string> Events() {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    std::string LastError() {
+        std::lock_guard lock(mutex_);
+        return lastError_;
+    }
+
+private:
+    void Add(std::string event) {
+        {
+            std::lock_guard lock(mutex_);
+            events_.push_back(std::move(event));
+        }
+        changed_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> events_;
+    std::string lastError_;
+};
+
+bool WaitForThreadEnd(const WebSocketClient& client) {
+    return net_test::RunUntil([&] { return !client.socketThreadRunning(); }, [] {});
+}
+
+TEST(WebSocketAddressTest, ParsesWsAndWssAddressesAndRejectsTheRest) {
+    struct Case {
+        std::string url;
+        bool valid;
+        bool secure;
+        std::string host, port, target;
+    };
+    const std::vector<Case> cases = {
+        {"ws://127.0.0.1:9000/rpc?x=1", true, false, "127.0.0.1", "9000", "/rpc?x=1"},
+        {"WS://example.test", true, false, "example.test", "80", "/"},
+        {"wss://example.test/a#frag", true, true, "example.test", "443", "/a"},
+        {"ws://[::1]:8080/", true, false, "::1", "8080", "/"},
+        {"ws://host?q", true, false, "host", "80", "/?q"},
+        {"http://example.test/", false, false, "", "", ""},
+        {"ws://", false, false, "", "", ""},
+        {"ws://:80/", false, false, "", "", ""},
+        {"ws://host:0/", false, false, "", "", ""},
+        {"ws://host:70000/", false, false, "", "", ""},
+        {"ws://host:8x/", false, false, "", "", ""},
+        {"ws://user@host/", false, false, "", "", ""},
+        {"ws://host/a b", false, false, "", "", ""},
+        {"", false, false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto address = WebSocketAddress::Parse(c.url);
+        ASSERT_EQ(address.has_value(), c.valid) << c.url;
+        if (!address) continue;
+        EXPECT_EQ(address->secure, c.secure) << c.url;
+        EXPECT_EQ(address->host, c.host) << c.url;
+        EXPECT_EQ(address->port, c.port) << c.url;
+        EXPECT_EQ(address->target, c.target) << c.url;
+    }
+}
+
+TEST(WebSocketClientTest, ExchangesFramesBothWaysAndClosesCleanly) {
+    WebSocketTestServer server;
+    server.SetGreeting({"hello"});
+    server.SetResponder([](const std::string& text) { return std::vector<std::string>{"echo:" + text}; });
+    EventLog log;
+    WebSocketClient client(log.Handlers());
+
+    ASSERT_TRUE(client.Connect(server.Url("/rpc")));
+    // Sent while connecting: goes out once the connection is open.
+    EXPECT_TRUE(client.Send(R"({"T":"Ping","P":1})"));
+    ASSERT_TRUE(log.WaitFor("message:echo:{\"T\":\"Ping\",\"P\":1}"));
+    EXPECT_EQ(client.state(), WebSocketState::Open);
+    EXPECT_TRUE(client.Send("second"));
+    ASSERT_TRUE(log.WaitFor("message:echo:second"));
+    server.SendToAll("pushed");
+    ASSERT_TRUE(log.WaitFor("message:pushed"));
+
+    client.Close(1000, "bye");
+    ASSERT_TRUE(log.WaitFor("close:1000:"));
+    EXPECT_EQ(log.Events(), (std::vector<std::string>{"open", "message:hello", "message:echo:{\"T\":\"Ping\",\"P\":1}",
+                                                       "message:echo:second", "message:pushed", "close:1000:"}));
+    EXPECT_EQ(server.ReceivedFrames(), (std::vector<std::string>{R"({"T":"Ping","P":1})", "second"}));
+    ASSERT_TRUE(server.WaitForNoOpenConnections(5s));
+    EXPECT_EQ(server.ClientCloseCodes(), std::vector<int>{1000});
+    EXPECT_TRUE(WaitForThreadEnd(client));
+    EXPECT_EQ(client.state(), WebSocketState::Closed);
+    EXPECT_FALSE(client.Send("after close"));
+}
+
+TEST(WebSocketClientTest, SeesTheServersCloseWithItsCodeAndReason) {
+    WebSocketTestServer server;
+    EventLog log;
+    WebSocketClient client(log.Handlers());
+    ASSERT_TRUE(client.Connect(server.Url()));
+    ASSERT_TRUE(log.WaitFor("open"));
+    server.CloseAll(4001, "kicked");
+    ASSERT_TRUE(log.WaitFor("close:4001:kicked"));
+    EXPECT_EQ(log.Events(), (std::vector<std::string>{"open", "close:4001:kicked"}));
+    EXPECT_TRUE(WaitForThreadEnd(client));
+}
+
+TEST(WebSocketClientTest, RefusedConnectionsReportAnErrorThenTheClose) {
+    WebSocketTestServer refusing;
+    refusing.SetRefuseHandshake(true);
+    const std::vector<std::string> urls = {
+        "ws://127.0.0.1:" + std::to_string(net_test::UnusedLoopbackPort()) + "/",  // nothing listening
+        refusing.Url(),                                                             // handshake answered 403
+    };
+    for (const std::string& url : urls) {
+        EventLog log;
+        WebSocketClient client(log.Handlers());
+        ASSERT_TRUE(client.Connect(url));
+        ASSERT_TRUE(log.WaitFor("close:1006:")) << url;
+        EXPECT_EQ(log.Events(), (std::vector<std::string>{"error", "close:1006:"})) << url;
+        EXPECT_FALSE(log.LastError().empty()) << url;
+        EXPECT_TRUE(WaitForThreadEnd(client)) << url;
+    }
+    EXPECT_EQ(refusing.acceptedConnections(), 0);
+}
+
+TEST(WebSocketClientTest, TheServerDroppingTheConnectionIsAnError) {
+    auto server = std::make_unique<WebSocketTestServer>();
+    EventLog log;
+    WebSocketClient client(log.Handlers());
+    ASSERT_TRUE(client.Connect(server->Url()));
+    ASSERT_TRUE(log.WaitFor("open"));
+    server.reset();
+    ASSERT_TRUE(log.WaitFor("close:1006:"));
+    EXPECT_EQ(log.Events(), (std::vector<std::string>{"open", "error", "close:1006:"}));
+}
+
+TEST(WebSocketClientTest, ShutdownWithAFrameInFlightRaisesNothingMoreAndEndsTheThread) {
+    WebSocketTestServer server;
+    server.SetResponder([](const std::string&) { return std::vector<std::string>{"reply"}; });
+    EventLog log;
+    WebSocketClient client(log.Handlers());
+    ASSERT_TRUE(client.Connect(server.Url()));
+    ASSERT_TRUE(log.WaitFor("open"));
+
+    client.Send(std::string(8 * 1024 * 1024, 'x'));
+    client.Shutdown();
+    const std::size_t eventsAtShutdown = log.Events().size();
+    EXPECT_TRUE(WaitForThreadEnd(client));
+    EXPECT_TRUE(server.WaitForNoOpenConnections(5s));
+    EXPECT_EQ(log.Events().size(), eventsAtShutdown);
+    EXPECT_EQ(client.state(), WebSocketState::Closed);
+}
+
+TEST(WebSocketClientTest, ShutdownWhileConnectingAndReconnectAfterClose) {
+    WebSocketTestServer server;
+    EventLog log;
+    WebSocketClient client(log.Handlers());
+    ASSERT_TRUE(client.Connect(server.Url()));
+    client.Shutdown();
+    EXPECT_TRUE(WaitForThreadEnd(client));
+    EXPECT_TRUE(log.Events().empty());
+
+    ASSERT_TRUE(client.Connect(server.Url()));
+    ASSERT_TRUE(log.WaitFor("open"));
+    {
+        testing_support::LogCapture capture;
+        EXPECT_FALSE(client.Connect(server.Url()));
+        EXPECT_TRUE(capture.Contains("still connected", engine::LogLevel::Error));
+    }
+    client.Close();
+    ASSERT_TRUE(log.WaitFor("close:1000:"));
+}
+
+TEST(WebSocketClientTest, BadAddressIsRefusedAtOnce) {
+    testing_support::LogCapture capture;
+    EventLog log;
+    WebSocketClient client(log.Handlers());
+    EXPECT_FALSE(client.Connect("http://127.0.0.1/"));
+    EXPECT_TRUE(capture.Contains("Not a WebSocket address", engine::LogLevel::Error));
+    EXPECT_FALSE(client.Send("x"));
+    EXPECT_EQ(client.state(), WebSocketState::Closed);
+}
+
+TEST(WebSocketClientTest, SecureConnectionToAPlainServerFailsTheTlsHandshake) {
+    WebSocketTestServer server;
+    EventLog log;
+    WebSocketClient client(log.Handlers());
+    ASSERT_TRUE(client.Connect("wss://127.0.0.1:" + std::to_string(server.port()) + "/"));
+    ASSERT_TRUE(log.WaitFor("close:1006:"));
+    EXPECT_EQ(log.Events(), (std::vector<std::string>{"error", "close:1006:"}));
+    EXPECT_EQ(server.acceptedConnections(), 0);
+}
+
+}  // namespace
