@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -16,27 +17,23 @@ std::vector<Canvas*>& Enabled() {
 }
 }  // namespace
 
-Canvas::Canvas() { SetReceivesUpdates(false); }
-
 Canvas::Canvas(const Canvas& other)
-    : Behaviour(other),
+    : Renderer(other),
       camera_(other.camera_),
       planeDistance_(other.planeDistance_),
       scaleFactor_(other.scaleFactor_),
-      overrideSorting_(other.overrideSorting_),
-      sortingLayerID_(other.sortingLayerID_),
-      sortingOrder_(other.sortingOrder_) {
-    SetReceivesUpdates(false);
-}
+      overrideSorting_(other.overrideSorting_) {}
 
 void Canvas::OnEnable() { Enabled().push_back(this); }
 
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
 
-const std::optional<OrthographicProjection>& Canvas::camera() const {
+std::optional<OrthographicProjection> Canvas::camera() const {
     const Canvas* root = this;
     while (const Canvas* parent = root->ParentCanvas()) root = parent;
-    return root->camera_;
+    const Camera* camera = root->camera_.Get();
+    if (!camera) return std::nullopt;
+    return camera->Projection();
 }
 
 float Canvas::scaleFactor() const {
@@ -72,13 +69,13 @@ const Canvas& Canvas::SortingCanvas() const {
 RectTransform* Canvas::rectTransform() const { return RectTransform::Of(this); }
 
 Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
-    const auto& view = camera();
+    const auto view = camera();
     if (!view) return {screen.x, screen.y, 0};
     return view->ScreenToWorldPoint({screen.x, screen.y, planeDistance_});
 }
 
 Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
-    const auto& view = camera();
+    const auto view = camera();
     if (!view) return {world.x, world.y};
     const Vector3 screen = view->WorldToScreenPoint(world);
     return {screen.x, screen.y};
@@ -88,15 +85,16 @@ void Canvas::UpdatePlacement() {
     if (!isRootCanvas()) return;
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Apply(*this);
     RectTransform* rect = rectTransform();
-    if (!rect || !camera_) return;
-    const float pixelWidth = camera_->pixelWidth();
-    const float pixelHeight = camera_->pixelHeight();
+    const auto view = camera();
+    if (!rect || !view) return;
+    const float pixelWidth = view->pixelWidth();
+    const float pixelHeight = view->pixelHeight();
     if (pixelWidth <= 0 || pixelHeight <= 0 || scaleFactor_ <= 0) return;
-    const float worldPerPixel = 2 * camera_->orthographicSize / pixelHeight;
+    const float worldPerPixel = 2 * view->orthographicSize / pixelHeight;
     const float unit = worldPerPixel * scaleFactor_;
     const Vector3 scale{unit, unit, unit};
     if (rect->localScale() != scale) rect->SetLocalScale(scale);
-    const Vector3 position = camera_->position + Vector3{0, 0, planeDistance_};
+    const Vector3 position = view->position + Vector3{0, 0, planeDistance_};
     if (rect->position() != position) rect->SetPosition(position);
     const Vector2 size{pixelWidth / scaleFactor_, pixelHeight / scaleFactor_};
     if (rect->rect().size() != size) {

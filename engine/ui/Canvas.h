@@ -3,10 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/render/OrthographicProjection.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -16,19 +18,23 @@ class RectTransform;
 // `planeDistance` in front of it, so UI and world sprites share world coordinates. The canvas
 // rectangle measures the output in canvas units (pixels ÷ scale factor, the scale factor coming
 // from a CanvasScaler on the same object). A canvas below another is nested: it follows its
-// parent's placement and sorting unless it overrides the sorting.
+// parent's placement and sorting unless it overrides the sorting (the sorting layer and order
+// are the renderer's). The render system draws a root canvas with every graphic below it: only
+// graphics whose mesh is dirty are rebuilt, and graphics outside their masks are left out.
 //
 //   auto* canvas = SceneObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
-//   canvas->SetCamera(camera);  // an OrthographicProjection
+//   canvas->SetWorldCamera(Camera::main());
 //   canvas->sceneObject()->AddComponent<CanvasScaler>()->SetReferenceResolution({1080, 1920});
-class Canvas final : public Behaviour {
+class Canvas final : public Renderer {
 public:
-    Canvas();
+    Canvas() = default;
     Canvas(const Canvas& other);
 
     // The camera a root canvas faces; a root canvas without one is not placed.
-    void SetCamera(const OrthographicProjection& camera) { camera_ = camera; }
-    [[nodiscard]] const std::optional<OrthographicProjection>& camera() const;
+    [[nodiscard]] Camera* worldCamera() const { return camera_.Get(); }
+    void SetWorldCamera(Camera* camera) { camera_ = camera; }
+    // The maths of the root canvas's camera on the current screen; none without a camera.
+    [[nodiscard]] std::optional<OrthographicProjection> camera() const;
     [[nodiscard]] float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
 
@@ -38,10 +44,6 @@ public:
 
     [[nodiscard]] bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
-    [[nodiscard]] int sortingLayerID() const { return sortingLayerID_; }
-    void SetSortingLayerID(int id) { sortingLayerID_ = id; }
-    [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     // A root canvas has no enabled canvas above it.
     [[nodiscard]] bool isRootCanvas() const { return ParentCanvas() == nullptr; }
@@ -63,16 +65,16 @@ public:
     // Places every root canvas and runs every pending layout, so rectangles are current.
     static void ForceUpdateCanvases();
 
+    // A root canvas draws its whole tree; a nested one draws with its root.
+    void Submit(DrawList& list, const SortKey& key) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::optional<OrthographicProjection> camera_;
+    Ref<Camera> camera_;
     float planeDistance_ = 10;
     float scaleFactor_ = 1;
     bool overrideSorting_ = false;
-    int sortingLayerID_ = 0;
-    int sortingOrder_ = 0;
 };
 
 }  // namespace engine

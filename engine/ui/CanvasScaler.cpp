@@ -22,7 +22,7 @@ float CanvasScaler::FactorFor(Vector2 pixelSize) const {
 }
 
 void CanvasScaler::Apply(Canvas& canvas) const {
-    const auto& camera = canvas.camera();
+    const auto camera = canvas.camera();
     if (!camera) {
         if (scaleMode_ == ScaleMode::ConstantPixelSize) canvas.SetScaleFactor(constantScaleFactor_);
         return;

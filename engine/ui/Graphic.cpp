@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -76,6 +77,11 @@ void Graphic::OnPopulateMesh(UIMesh& mesh) {
                    {{r.xMax(), r.yMin(), 0}, c, {1, 0}}});
 }
 
+std::shared_ptr<Texture> Graphic::TextureAt(int slot) const {
+    (void)slot;
+    return mainTexture();
+}
+
 bool Graphic::Raycast(Vector3 worldPoint) const {
     const RectTransform* rect = rectTransform();
     return rect && rect->ContainsWorldPoint(worldPoint);
@@ -93,15 +99,25 @@ const Graphic::WorldMesh& Graphic::WorldMeshFor(float alpha) {
     worldAlpha_ = alpha;
     world_.vertices.resize(mesh.size());
     world_.indices.resize(mesh.size());
+    world_.runs.clear();
     const Transform& t = *transform();
     const Color shade{tint_.r, tint_.g, tint_.b, tint_.a * alpha};
+    Vector2 min{Mathf::Infinity, Mathf::Infinity};
+    Vector2 max{Mathf::NegativeInfinity, Mathf::NegativeInfinity};
     for (size_t i = 0; i < mesh.size(); ++i) {
         const UIVertex& source = mesh[i];
         const Vector3 position = t.TransformPoint(source.position);
         const Color32 c(source.color.ToColor() * shade);
         world_.vertices[i] = {position.x, position.y, c.r, c.g, c.b, c.a, source.uv.x, source.uv.y};
         world_.indices[i] = static_cast<int>(i);
+        min = Vector2::Min(min, {position.x, position.y});
+        max = Vector2::Max(max, {position.x, position.y});
+        // Runs break only between triangles.
+        if (world_.runs.empty() || (i % 3 == 0 && world_.runs.back().texture != source.texture))
+            world_.runs.push_back({source.texture, static_cast<int>(i), 0});
+        ++world_.runs.back().count;
     }
+    world_.bounds = mesh.empty() ? Rect{} : Rect::MinMaxRect(min.x, min.y, max.x, max.y);
     return world_;
 }
 

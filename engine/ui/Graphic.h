@@ -38,7 +38,10 @@ public:
     [[nodiscard]] Color tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }
 
+    // None: plain white.
     [[nodiscard]] virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
+    // The texture of the vertices marked `slot`; the main texture unless the kind has several.
+    [[nodiscard]] virtual std::shared_ptr<Texture> TextureAt(int slot) const;
     [[nodiscard]] RectTransform* rectTransform() const;
     // The nearest enabled canvas at or above the graphic.
     [[nodiscard]] Canvas* canvas() const;
@@ -54,10 +57,18 @@ public:
     // Whether a world point on the canvas plane hits this graphic.
     [[nodiscard]] virtual bool Raycast(Vector3 worldPoint) const;
 
-    // The mesh in world units with the tint and `alpha` applied, as a triangle list.
+    // The mesh in world units with the tint and `alpha` applied, as a triangle list: runs of
+    // vertices that share a texture, their world bounds, and the indices 0, 1, 2, … to draw a run.
     struct WorldMesh {
+        struct Run {
+            int texture = 0;
+            int first = 0;
+            int count = 0;
+        };
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+        std::vector<Run> runs;
+        Rect bounds;
     };
     const WorldMesh& WorldMeshFor(float alpha);
 

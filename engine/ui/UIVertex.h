@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color32.h"
@@ -13,6 +14,7 @@ struct UIVertex {
     Vector3 position;
     Color32 color{255, 255, 255, 255};
     Vector2 uv;
+    std::uint8_t texture = 0;  // which of the graphic's textures (a text's glyph pages), usually 0
 };
 
 // A graphic's mesh: a triangle list, three vertices per triangle. A simple quad is six vertices:

@@ -57,7 +57,7 @@ TEST(RectTransformTest, OneLayoutUnderTwoReferenceResolutionsAndTwoWindowSizes) 
         auto* scaler = root->AddComponent<CanvasScaler>();
         scaler->SetReferenceResolution(c.reference);
         scaler->SetMatchWidthOrHeight(c.match);
-        canvas->SetCamera(ui_test::Camera(c.width, c.height));
+        canvas->SetWorldCamera(ui_test::MakeCamera(c.width, c.height));
         // Children made before the canvas is placed follow it when it is.
         RectTransform* box = AddRect(root->transform(), "box", {0, 1}, {0, 1}, {0, 1}, {40, -60}, {200, 100});
         RectTransform* bar = AddRect(root->transform(), "bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-40, 150});

@@ -4,7 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/OrthographicProjection.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -14,14 +15,12 @@
 
 namespace ui_test {
 
-// A camera of orthographic size 5 at z = -10 over an output of `width` × `height` pixels.
-inline engine::OrthographicProjection Camera(int width, int height) {
-    engine::OrthographicProjection camera;
-    camera.orthographicSize = 5;
-    camera.position = {0, 0, -10};
-    camera.outputWidth = width;
-    camera.outputHeight = height;
-    return camera;
+// A window of `width` × `height` pixels and a camera of orthographic size 5 at z = -10.
+inline engine::Camera* MakeCamera(int width, int height) {
+    engine::Screen::SetOutput(width, height, 96);
+    engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
+    object->transform()->SetPosition({0, 0, -10});
+    return object->AddComponent<engine::Camera>();
 }
 
 // A child UI element with anchors, pivot, anchored position and size.
@@ -49,7 +48,7 @@ struct UiScene {
         test.engine().AddSystem(input);
         engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
         canvas = root->AddComponent<engine::Canvas>();
-        canvas->SetCamera(Camera(width, height));
+        canvas->SetWorldCamera(MakeCamera(width, height));
         auto* scaler = root->AddComponent<engine::CanvasScaler>();
         scaler->SetReferenceResolution({1080, 1920});
         root->AddComponent<engine::GraphicRaycaster>();
