@@ -50,7 +50,7 @@ Rect Graphic::LocalRect() const {
     return rect ? rect->rect() : Rect{};
 }
 
-bool Graphic::IsDirty() const { return dirty_ || LocalRect() != builtRect_; }
+bool Graphic::IsDirty() const { return dirty_ || LocalRect() != builtRect_ || NeedsRebuild(); }
 
 const UIMesh& Graphic::Mesh() {
     if (!IsDirty()) return mesh_;

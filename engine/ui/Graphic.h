@@ -77,6 +77,8 @@ public:
 protected:
     // Builds the mesh; the default is the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(UIMesh& mesh);
+    // A kind's own reason to rebuild besides changed settings and size (a text's pixel scale).
+    [[nodiscard]] virtual bool NeedsRebuild() const { return false; }
     // The rectangle of the graphic's RectTransform in its own space.
     [[nodiscard]] Rect LocalRect() const;
 
