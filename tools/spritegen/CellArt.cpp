@@ -38,12 +38,12 @@ constexpr Colour kWhite{0.96, 0.96, 0.96, 1};
     const double radius = 45;
     const Shape cap = RoundedBox({0, 38}, 15, 9, 4);
     canvas.Fill(cap, TilePaint(cap, Hex(0x6b7390), 9, 4));
-    const Shape fuse = Capsule({4, 46}, {20, 55}, 3.2);
+    const Shape fuse = Capsule({4, 44}, {18, 51}, 3.2);
     canvas.Fill(fuse, Hex(0xd9a66b));
     canvas.Fill(Circle(body, radius + 2.5), Hex(0xff5a5f));
     canvas.Fill(Circle(body, radius), BallPaint(body, radius, Hex(0x3a3f58)));
     PaintGloss(canvas, body, radius, 0.55);
-    const Point spark{24, 57};
+    const Point spark{21, 52};
     canvas.Glow(Circle(spark, 3), Hex(0xffa533, 0.9), 7);
     canvas.Fill(Circle(spark, 4), Hex(0xffe066));
     canvas.Fill(Circle(spark, 1.8), Colour{1, 1, 1, 1});
@@ -63,7 +63,7 @@ std::vector<SpriteImage> BrickSprites() {
         sprites.push_back(Brick(turnNames[turn], RoundedPolygon(corners, 14)));
     }
     sprites.push_back(Brick("gravity_square", RoundedBox({0, 0}, kExtent - 2, kExtent - 2, 26)));
-    sprites.push_back(Brick("gravity_triangle", RoundedPolygon(CentredPolygon(70, 3, 90), 14)));
+    sprites.push_back(Brick("gravity_triangle", RoundedPolygon(CentredPolygon(76, 3, 90), 14)));
     sprites.push_back(Brick("gravity_pentagon", RoundedPolygon(CentredPolygon(kExtent + 1, 5, 90), 13)));
     sprites.push_back(Brick("gravity_hexagon", RoundedPolygon(CentredPolygon(kExtent, 6, 0), 12)));
     sprites.push_back(Brick("gravity_circle", Circle({0, 0}, kExtent)));

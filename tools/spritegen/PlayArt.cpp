@@ -52,8 +52,8 @@ namespace {
 
 [[nodiscard]] SpriteImage Beam() {
     Canvas canvas(256, 48);
-    canvas.Glow(Capsule({-112, 0}, {112, 0}, 3), Colour{1, 1, 1, 0.6}, 18);
-    canvas.Fill(Capsule({-110, 0}, {110, 0}, 5), Colour{1, 1, 1, 1});
+    canvas.Glow(Capsule({-100, 0}, {100, 0}, 3), Colour{1, 1, 1, 0.6}, 18);
+    canvas.Fill(Capsule({-98, 0}, {98, 0}, 5), Colour{1, 1, 1, 1});
     return {"beam", std::move(canvas), 0.5, 0.5, {}, true};
 }
 
