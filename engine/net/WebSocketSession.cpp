@@ -116,13 +116,19 @@ private:
 
     auto& Tcp() { return beast::get_lowest_layer(*stream_); }
 
+    // Each step of connecting first checks whether the owner gave up meanwhile: a step whose
+    // result was already on its way when the socket was dropped would otherwise carry on.
+    bool GivenUp() {
+        if (!stopping_ && !closeRequested_) return false;
+        End({kClosedWithoutFrame, {}}, {});
+        return true;
+    }
+
     void Resolve() {
-        if (stopping_ || closeRequested_) {
-            End({kClosedWithoutFrame, {}}, {});
-            return;
-        }
+        if (GivenUp()) return;
         resolver_.async_resolve(address_.host, address_.port,
                                 [this](beast::error_code error, asio::ip::tcp::resolver::results_type results) {
+                                    if (GivenUp()) return;
                                     if (error) return Fail(error);
                                     Connect(results);
                                 });
@@ -131,6 +137,7 @@ private:
     void Connect(const asio::ip::tcp::resolver::results_type& results) {
         Tcp().expires_after(kConnectTimeout);
         Tcp().async_connect(results, [this](beast::error_code error, const asio::ip::tcp::endpoint&) {
+            if (GivenUp()) return;
             if (error) return Fail(error);
             if constexpr (Secure)
                 ShakeHandsTls();
@@ -145,6 +152,7 @@ private:
         SSL_set_tlsext_host_name(tls.native_handle(), address_.host.c_str());
         tls.set_verify_callback(asio::ssl::host_name_verification(address_.host));
         tls.async_handshake(asio::ssl::stream_base::client, [this](beast::error_code error) {
+            if (GivenUp()) return;
             if (error) return Fail(error);
             ShakeHandsWebSocket();
         });
@@ -154,6 +162,7 @@ private:
     // connection has none, and closing is limited by goodbyeTimer_.
     void ShakeHandsWebSocket() {
         stream_->async_handshake(HostHeader(), address_.target, [this](beast::error_code error) {
+            if (GivenUp()) return;
             if (error) return Fail(error);
             Tcp().expires_never();
             state_ = WebSocketState::Open;

@@ -29,7 +29,7 @@ public:
     void SetResponder(Responder responder);
     void SetRefuseHandshake(bool refuse);               // upgrades answered with 403 Forbidden
 
-    // To every open connection.
+    // To every connection whose handshake the server has completed (see WaitForAccepted).
     void SendToAll(const std::string& text);
     void CloseAll(int code, const std::string& reason);
 

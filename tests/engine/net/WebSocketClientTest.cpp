@@ -138,7 +138,7 @@ TEST(WebSocketClientTest, SeesTheServersCloseWithItsCodeAndReason) {
     EventLog log;
     WebSocketClient client(log.Handlers());
     ASSERT_TRUE(client.Connect(server.Url()));
-    ASSERT_TRUE(log.WaitFor("open"));
+    ASSERT_TRUE(server.WaitForAccepted(1, 5s));
     server.CloseAll(4001, "kicked");
     ASSERT_TRUE(log.WaitFor("close:4001:kicked"));
     EXPECT_EQ(log.Events(), (std::vector<std::string>{"open", "close:4001:kicked"}));
