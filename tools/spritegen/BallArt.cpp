@@ -62,7 +62,7 @@ std::vector<SpriteImage> BallSprites() {
         for (Point spot : spots) Pattern(c, Circle(spot, 4.2), Hex(0xe8ddff));
     }));
     skins.push_back(Skin("6", Hex(0xffc93c), [](Canvas& c) {
-        Pattern(c, spritegen::Ring({0, 0}, 17, 3), Hex(0xe59a12));
+        Pattern(c, Ring({0, 0}, 17, 3), Hex(0xe59a12));
         Pattern(c, Circle({0, 0}, 7), Hex(0xfff2b8));
     }));
     skins.push_back(Skin("7", Hex(0x2ec4b6), [](Canvas& c) {

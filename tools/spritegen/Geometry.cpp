@@ -112,10 +112,6 @@ Shape Intersection(Shape a, Shape b) {
     return [a = std::move(a), b = std::move(b)](Point p) { return std::max(a(p), b(p)); };
 }
 
-Shape Subtraction(Shape from, Shape cut) {
-    return [from = std::move(from), cut = std::move(cut)](Point p) { return std::max(from(p), -cut(p)); };
-}
-
 Shape Grown(Shape shape, double amount) {
     return [shape = std::move(shape), amount](Point p) { return shape(p) - amount; };
 }

@@ -37,7 +37,6 @@ using Shape = std::function<double(Point)>;
 
 [[nodiscard]] Shape Union(Shape a, Shape b);
 [[nodiscard]] Shape Intersection(Shape a, Shape b);
-[[nodiscard]] Shape Subtraction(Shape from, Shape cut);
 // The shape grown by `amount` (shrunk when negative).
 [[nodiscard]] Shape Grown(Shape shape, double amount);
 // The shape turned by `degrees` counter-clockwise about `pivot`.

@@ -11,11 +11,12 @@ namespace {
 constexpr double kRingRadius = 44;
 constexpr Colour kSign{1, 1, 1, 1};
 
-[[nodiscard]] Canvas Ring(Colour colour) {
+// A pickup's badge: a glowing ring in `colour` around a lightly filled disc.
+[[nodiscard]] Canvas Badge(Colour colour) {
     Canvas canvas(kCellPixels, kCellPixels, colour);
     canvas.Fill(Circle({0, 0}, kRingRadius), Colour{colour.r, colour.g, colour.b, 0.2});
-    canvas.Glow(spritegen::Ring({0, 0}, kRingRadius, 3), Colour{colour.r, colour.g, colour.b, 0.45}, 12);
-    canvas.Fill(spritegen::Ring({0, 0}, kRingRadius, 4.5), colour);
+    canvas.Glow(Ring({0, 0}, kRingRadius, 3), Colour{colour.r, colour.g, colour.b, 0.45}, 12);
+    canvas.Fill(Ring({0, 0}, kRingRadius, 4.5), colour);
     return canvas;
 }
 
@@ -33,25 +34,25 @@ constexpr Colour kSign{1, 1, 1, 1};
 
 [[nodiscard]] SpriteImage AddBall() {
     const Colour green = Hex(0x4fd67a);
-    Canvas canvas = Ring(green);
+    Canvas canvas = Badge(green);
     canvas.Fill(Circle({0, 0}, 18), BallPaint({0, 0}, 18, kSign));
     return {"add_ball", std::move(canvas)};
 }
 
 [[nodiscard]] SpriteImage AddDiamond() {
-    Canvas canvas = Ring(Hex(0x45c3f5));
+    Canvas canvas = Badge(Hex(0x45c3f5));
     PaintGem(canvas, {0, 1}, 1.15);
     return {"add_diamond", std::move(canvas)};
 }
 
 [[nodiscard]] SpriteImage Arrows(const std::string& name, Colour colour, double degrees) {
-    Canvas canvas = Ring(colour);
+    Canvas canvas = Badge(colour);
     canvas.Fill(Rotated(DoubleArrow(31), {0, 0}, degrees), kSign);
     return {name, std::move(canvas)};
 }
 
 [[nodiscard]] SpriteImage Cross() {
-    Canvas canvas = Ring(Hex(0xff5c8d));
+    Canvas canvas = Badge(Hex(0xff5c8d));
     const Shape arrow = DoubleArrow(31);
     canvas.Fill(Union(Rotated(arrow, {0, 0}, 45), Rotated(arrow, {0, 0}, -45)), kSign);
     return {"x_breaker", std::move(canvas)};
