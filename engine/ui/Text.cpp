@@ -142,6 +142,11 @@ void Text::OnPopulateMesh(UIMesh& mesh) {
     lineCount_ = generated.lineCount;
 }
 
+Vector2 Text::Measure(std::string_view utf8, float wrapWidth) const {
+    const std::shared_ptr<Font> face = font();
+    return face ? MeasureText(utf8, Settings(fittedSize_), wrapWidth) : Vector2{};
+}
+
 float Text::MinSize(int axis) const {
     (void)axis;
     return 0;

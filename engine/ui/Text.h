@@ -52,6 +52,8 @@ public:
     [[nodiscard]] int fittedFontSize() const { return fittedSize_; }
     // Lines of the last build.
     [[nodiscard]] int lineCount() const { return lineCount_; }
+    // The size `utf8` takes in this text's settings at the size last drawn (0: no wrap).
+    [[nodiscard]] Vector2 Measure(std::string_view utf8, float wrapWidth = 0) const;
 
     [[nodiscard]] std::shared_ptr<Texture> mainTexture() const override;
     [[nodiscard]] std::shared_ptr<Texture> TextureAt(int slot) const override;

@@ -20,7 +20,6 @@ struct Queued {
 struct State {
     std::mutex mutex;
     std::vector<Queued> queue;
-    bool watching = false;
     bool active = false;
 };
 
@@ -45,10 +44,9 @@ int Watch(void* userData, SDL_Event* event) {
 
 void TextInput::Start(const Rect& screenRect) {
     State& state = Shared();
-    if (!state.watching) {
-        SDL_AddEventWatch(&Watch, &state);
-        state.watching = true;
-    }
+    // SDL forgets its watches when its event loop stops: add it afresh (never twice).
+    SDL_DelEventWatch(&Watch, &state);
+    SDL_AddEventWatch(&Watch, &state);
     {
         std::lock_guard lock(state.mutex);
         state.active = true;
