@@ -1,0 +1,37 @@
+#include "game/play/Pickups.h"
+
+#include <string>
+
+#include "engine/core/Objects.h"
+#include "engine/core/ReferenceRemapper.h"
+#include "game/play/PlayHooks.h"
+
+namespace Game {
+
+AddBall::AddBall(const AddBall& other) : BaseCell(other), number(other.number), _count(other._count) {}
+
+void AddBall::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(number); }
+
+void AddBall::SetCount(std::int32_t count) {
+    _count = count;
+    if (number) number->SetText("+" + std::to_string(count));
+}
+
+void AddBall::BallHit(Ball* ball) {
+    (void)ball;
+    if (isFinished()) return;
+    MarkFinished();
+    RaiseCollision();
+    engine::Destroy(sceneObject());
+}
+
+void AddDiamond::BallHit(Ball* ball) {
+    (void)ball;
+    if (isFinished()) return;
+    MarkFinished();
+    RaiseCollision();
+    PlayHooks::CallDiamondStatistics("获得", "关卡中球撞下来的钻石", 1);
+    engine::Destroy(sceneObject());
+}
+
+}  // namespace Game
