@@ -15,6 +15,10 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
 class Transform;
 
 enum class LoopType {
@@ -92,6 +96,13 @@ public:
     static std::shared_ptr<Tween> ShakePosition(Transform& transform, float seconds, Vector3 strength,
                                                 int vibrato = 10);
     static std::shared_ptr<Tween> ShakeScale(Transform& transform, float seconds, Vector3 strength, int vibrato = 10);
+
+    // UI forms: the anchored position, a graphic's colour or alpha, a group's alpha, a fill.
+    static std::shared_ptr<Tween> AnchoredMove(RectTransform& rect, Vector2 to, float seconds);
+    static std::shared_ptr<Tween> ColorOf(Graphic& graphic, Color to, float seconds);
+    static std::shared_ptr<Tween> Fade(Graphic& graphic, float alpha, float seconds);
+    static std::shared_ptr<Tween> Fade(CanvasGroup& group, float alpha, float seconds);
+    static std::shared_ptr<Tween> Fill(Image& image, float amount, float seconds);
 
 protected:
     explicit Tween(float duration);

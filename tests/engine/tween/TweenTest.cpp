@@ -6,6 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
 
@@ -229,4 +232,25 @@ TEST(TweenWithoutSystemTest, LogsAnErrorAndNeverRuns) {
     test.StepFrames(5);
     EXPECT_FLOAT_EQ(value, 0);
     EXPECT_TRUE(capture.Contains("no TweenSystem"));
+}
+
+TEST_F(TweenTest, UiFormsTweenAnchoredPositionColourGroupAlphaAndFill) {
+    SceneObject* object = SceneObject::CreateWith<RectTransform>("panel");
+    RectTransform* rect = RectTransform::Of(object);
+    auto* image = object->AddComponent<Image>();
+    auto* group = object->AddComponent<CanvasGroup>();
+    Tween::AnchoredMove(*rect, {100, -50}, 1)->SetEase(Ease::Linear);
+    Tween::Fade(*image, 0, 1)->SetEase(Ease::Linear);
+    Tween::Fade(*group, 0.5f, 1)->SetEase(Ease::Linear);
+    Tween::Fill(*image, 0.25f, 1)->SetEase(Ease::Linear);
+    test.StepFrames(1);
+    test.StepSeconds(0.5);
+    EXPECT_NEAR(rect->anchoredPosition().x, 50, 1e-3f);
+    EXPECT_NEAR(image->color().a, 0.5f, 1e-3f);
+    EXPECT_NEAR(group->alpha(), 0.75f, 1e-3f);
+    EXPECT_NEAR(image->fillAmount(), 0.625f, 1e-3f);
+    Tween::ColorOf(*image, Color::Red(), 0.5f)->SetEase(Ease::Linear);
+    test.StepSeconds(1);
+    EXPECT_EQ(image->color(), Color::Red());
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(100, -50));
 }
