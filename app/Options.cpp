@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "game/core/Constants.h"
+
 namespace app {
 namespace {
 
@@ -11,6 +13,14 @@ template <class Number>
 bool ParseNumber(std::string_view text, Number& out) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+std::optional<::GameType> ParseMode(std::string_view text) {
+    if (text == "Classic") return ::GameType::Classic;
+    if (text == "Gravity") return ::GameType::Gravity;
+    if (text == "Level") return ::GameType::Level;
+    if (text == "Hundred") return ::GameType::Hundred;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -28,6 +38,8 @@ const char* UsageText() {
            "  --data-dir DIR    the data folder (default $XDG_DATA_HOME/brickfield or ~/.local/share/brickfield)\n"
            "  --seed N          seed of the game's random generator\n"
            "  --scene NAME      development: start in this scene instead of \"Menu\"\n"
+           "  --mode MODE       development: the run's mode, Classic, Gravity, Level or Hundred\n"
+           "  --level N         development: the run's level number, 1 to 439\n"
            "  --help            this text\n";
 }
 
@@ -71,6 +83,21 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--scene") {
             if (!value(text)) return std::nullopt;
             options.scene = std::string(text);
+        } else if (arg == "--mode") {
+            if (!value(text)) return std::nullopt;
+            options.mode = ParseMode(text);
+            if (!options.mode) {
+                error = "--mode needs Classic, Gravity, Level or Hundred, not \"" + std::string(text) + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--level") {
+            int level = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, level) || level < 1 || level >= Game::Constants::Hundred_Level) {
+                error = "--level needs a level number from 1 to 439, not \"" + std::string(text) + "\"";
+                return std::nullopt;
+            }
+            options.level = level;
         } else {
             error = "unknown option \"" + std::string(arg) + "\" (see --help)";
             return std::nullopt;

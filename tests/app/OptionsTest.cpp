@@ -18,13 +18,31 @@ std::optional<app::Options> Parse(std::vector<const char*> args, std::string* er
 }  // namespace
 
 TEST(OptionsTest, ReadsEveryOption) {
-    auto options = Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7", "--scene", "Game"});
+    auto options = Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7", "--scene", "Game",
+                          "--mode", "Gravity", "--level", "12"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);
     EXPECT_EQ(options->dataDir, "/tmp/x");
     EXPECT_EQ(options->seed, 7u);
     EXPECT_EQ(options->scene, "Game");
+    EXPECT_EQ(options->mode, GameType::Gravity);
+    EXPECT_EQ(options->level, 12);
+}
+
+TEST(OptionsTest, RunModeAndLevelAreDevelopmentChoices) {
+    auto plain = Parse({});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->mode) << "the menus choose the mode";
+    EXPECT_FALSE(plain->level);
+    for (auto [name, mode] : {std::pair{"Classic", GameType::Classic}, {"Gravity", GameType::Gravity},
+                              {"Level", GameType::Level}, {"Hundred", GameType::Hundred}}) {
+        auto options = Parse({"--mode", name});
+        ASSERT_TRUE(options) << name;
+        EXPECT_EQ(options->mode, mode) << name;
+    }
+    EXPECT_EQ(Parse({"--level", "1"})->level, 1);
+    EXPECT_EQ(Parse({"--level", "439"})->level, 439);
 }
 
 TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
@@ -36,6 +54,11 @@ TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
                                            {{"--frames", "ten"}, "whole number of frames"},
                                            {{"--frames", "-3"}, "whole number of frames"},
                                            {{"--seed", "1.5"}, "whole number"},
+                                           {{"--mode"}, "needs a value"},
+                                           {{"--mode", "classic"}, "Classic, Gravity, Level or Hundred"},
+                                           {{"--level", "0"}, "from 1 to 439"},
+                                           {{"--level", "440"}, "from 1 to 439"},
+                                           {{"--level", "7x"}, "from 1 to 439"},
                                            {{"--wat"}, "unknown option"}}) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, &error));
