@@ -87,6 +87,7 @@ void Player::Fire(engine::RaycastHit2D hit) {
     const float angle = engine::Vector2::Angle(aim + kPreviewConeShift, engine::Vector2::Up());
 
     if (IsGravityMode()) {
+        HideTrajectoryPoints(true, trajectoryDotsReflect);
         if (angle >= 90 + offsetRotation) {
             HideTrajectoryPoints(false, trajectoryDots);
             SetTrajectoryPoints(launcher, aim, trajectoryDots);
