@@ -35,17 +35,19 @@ Rgb PixelAtWorld(const engine::Texture& frame, Vector3 world) {
             static_cast<int>((pixel >> 8) & 255)};
 }
 
-// Draws the empty playfield of `mode` headless at 540 × 960 (9:16) and reads the frame back.
+// Draws the playfield of `mode` headless (540 × 960, 9:16, unless told) and reads the frame back.
 // With BRICKFIELD_PLAYFIELD_SHOTS set to a folder, the frame is also kept there to be looked at.
 class PlayfieldRender : public ::testing::Test {
 protected:
-    std::shared_ptr<engine::Texture> Draw(GameType mode, const std::string& shotName) {
-        display_ =
-            engine::Display::Create({.mode = engine::DisplayMode::Headless, .width = 540, .height = 960});
+    std::shared_ptr<engine::Texture> Draw(GameType mode, const std::string& shotName, int width = 540,
+                                          int height = 960) {
+        display_ = engine::Display::Create(
+            {.mode = engine::DisplayMode::Headless, .width = width, .height = height});
         if (!display_) return nullptr;
         render_ = std::make_unique<engine::RenderSystem>(*display_);
         test_.engine().AddSystem(*render_);
-        manager_ = playfield_test::BuildPlayfield(mode, 540.0f / 960.0f);
+        manager_ =
+            playfield_test::BuildPlayfield(mode, static_cast<float>(width) / static_cast<float>(height));
         decorate_();
         test_.StepFrames(2);
         const std::string path = (dir_ / (shotName + ".png")).string();
@@ -93,6 +95,19 @@ TEST_F(PlayfieldRender, EmptyGravityPlayfield) {
     EXPECT_GT(PixelAtWorld(*frame, launcher).g, 230) << "the launcher sits near the top";
     const Rgb limit = PixelAtWorld(*frame, {1.0f, top, 0});
     EXPECT_GT(limit.r, limit.g + 40) << "the top limit is a red line";
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
+}
+
+// A window wider than the play area shows the side walls at the play area's edges.
+TEST_F(PlayfieldRender, WideWindowShowsTheSideWalls) {
+    const auto frame = Draw(GameType::Classic, "playfield-wide", 720, 960);
+    ASSERT_TRUE(frame);
+    const engine::Rect area = manager_->ScreenRect();
+    const Rgb left = PixelAtWorld(*frame, {area.xMin() - 0.03f, 0, 0});
+    const Rgb right = PixelAtWorld(*frame, {area.xMax() + 0.03f, 0, 0});
+    const Rgb outside = PixelAtWorld(*frame, {area.xMin() - 0.3f, 0, 0});
+    EXPECT_GT(left.r, outside.r + 20);
+    EXPECT_GT(right.r, outside.r + 20);
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
 }
 
