@@ -39,7 +39,7 @@ int RunGame(const Options& options) {
     engine.AddSystem(prefsSystem);
     if (options.seed) engine::Random::InitState(*options.seed);
 
-    RegisterScenes();
+    RegisterScenes(options);
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
         engine.RunFrame();
