@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Constants.h"
+#include "game/play/PlayTemplates.h"
+#include "game/play/Player.h"
 #include "game/playfield/GameManager.h"
 #include "game/playfield/PlayfieldLayers.h"
 #include "game/playfield/PlayfieldSprites.h"
@@ -176,6 +178,8 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     auto* skin = launcher->AddComponent<engine::SpriteRenderer>();
     skin->SetSprite(BallSkinSprite());
     skin->SetSortingOrder(20);
+    // Play components (game/play): the launcher, its balls and dots, and the touch input.
+    Player* player = PlayTemplates::EquipLauncher(*launcher);
 
     SceneObject* managerObject = SceneObject::Create("GameManager");
     managerObject->SetActive(false);
@@ -193,6 +197,15 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     manager->gridContainer = gridContainer;
     if (adjust) adjust(*manager);
     managerObject->SetActive(true);
+    if (manager->enabled()) {
+        // Play components (game/play): the launcher takes the settings the manager worked out.
+        const LauncherSettings& settings = manager->GetLauncherSettings();
+        player->SetSpeed(settings.speed);
+        player->SetSpawnFrequency(settings.spawnFrequency);
+        player->SetBallScale(settings.ballScale);
+        player->SetScreenRect(settings.screenRect);
+        player->SetUpTrajectoryDots();
+    }
 
     if (manager->enabled()) DressWalls(*manager, bars, topWall->transform()->position().y + ceilingLift);
     return manager;

@@ -12,6 +12,7 @@
 #include "foundation/base/Move.h"
 #include "game/core/CellType.h"
 #include "game/core/Constants.h"
+#include "game/play/PlayTemplates.h"
 #include "game/playfield/CellShapes.h"
 #include "game/playfield/PlayfieldLayers.h"
 #include "game/playfield/PlayfieldSprites.h"
@@ -126,6 +127,13 @@ SceneObject* DropBall() {
     return root;
 }
 
+// Play components (game/play): every cell template carries the behaviour of its kind, the drop
+// marker its floor rule.
+SceneObject* WithCell(SceneObject* root, CellType type) {
+    PlayTemplates::AddCellBehaviour(*root, type);
+    return root;
+}
+
 }  // namespace
 
 void RegisterPlayfieldTemplates() {
@@ -140,15 +148,22 @@ void RegisterPlayfieldTemplates() {
                               {"GravityHexagon", CellType::GravityHexagon},
                               {"GravityCircle", CellType::GravityCircle}}) {
         engine::Resources::RegisterTemplate(std::string("Prefabs/") + name,
-                                            [name = std::string(name), type] { return Brick(name, type); });
+                                            [name = std::string(name), type] { return WithCell(Brick(name, type), type); });
     }
-    engine::Resources::RegisterTemplate("Prefabs/Bomb", Bomb);
-    engine::Resources::RegisterTemplate("Prefabs/AddBall", AddBallPickup);
-    for (const char* name : {"AddDiamond", "ClearRow", "ClearColumn", "XBreaker"})
+    engine::Resources::RegisterTemplate("Prefabs/Bomb", [] { return WithCell(Bomb(), CellType::Bomb); });
+    engine::Resources::RegisterTemplate("Prefabs/AddBall", [] { return WithCell(AddBallPickup(), CellType::AddBall); });
+    for (auto [name, type] : {std::pair{"AddDiamond", CellType::AddDiamond},
+                              {"ClearRow", CellType::ClearRow},
+                              {"ClearColumn", CellType::ClearColumn},
+                              {"XBreaker", CellType::XBreaker}})
         engine::Resources::RegisterTemplate(std::string("Prefabs/") + name,
-                                            [name = std::string(name)] { return Pickup(name); });
+                                            [name = std::string(name), type] { return WithCell(Pickup(name), type); });
     engine::Resources::RegisterTemplate("Prefabs/Warning", Warning);
-    engine::Resources::RegisterTemplate("Prefabs/DropBall", DropBall);
+    engine::Resources::RegisterTemplate("Prefabs/DropBall", [] {
+        SceneObject* root = DropBall();
+        PlayTemplates::AddDropBallBehaviour(*root);
+        return root;
+    });
 }
 
 }  // namespace Game

@@ -97,7 +97,9 @@ TEST_F(PlayfieldTemplatesTest, WarningAndDropBall) {
     ASSERT_NE(dropBall->GetComponent<engine::CircleCollider2D>(), nullptr);
     EXPECT_TRUE(dropBall->GetComponent<engine::CircleCollider2D>()->isTrigger());
     ASSERT_NE(dropBall->GetComponent<engine::Rigidbody2D>(), nullptr);
-    EXPECT_EQ(dropBall->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Kinematic);
+    // A dynamic body without gravity: Box2D makes no contact between a kinematic body and the static floor.
+    EXPECT_EQ(dropBall->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(dropBall->GetComponent<engine::Rigidbody2D>()->gravityScale(), 0);
 
     // A dropped marker falls once it is in the scene.
     SceneObject* marker = engine::Instantiate(dropBall);
