@@ -37,18 +37,28 @@ private:
 };
 
 namespace detail {
-inline float Interpolate(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
-inline Vector2 Interpolate(Vector2 a, Vector2 b, float t) { return Vector2::LerpUnclamped(a, b, t); }
-inline Vector3 Interpolate(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
-inline Color Interpolate(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
+inline float Interpolate(float a, float b, float t) {
+    return Mathf::LerpUnclamped(a, b, t);
+}
+inline Vector2 Interpolate(Vector2 a, Vector2 b, float t) {
+    return Vector2::LerpUnclamped(a, b, t);
+}
+inline Vector3 Interpolate(Vector3 a, Vector3 b, float t) {
+    return Vector3::LerpUnclamped(a, b, t);
+}
+inline Color Interpolate(Color a, Color b, float t) {
+    return Color::LerpUnclamped(a, b, t);
+}
 }  // namespace detail
 
 template <class T>
-std::shared_ptr<Tween> Tween::To(std::function<T()> getter, std::function<void(T)> setter, T to, float seconds) {
+std::shared_ptr<Tween> Tween::To(std::function<T()> getter, std::function<void(T)> setter, T to,
+                                 float seconds) {
     auto from = std::make_shared<T>();
     return PropertyTween::Launch(
         seconds, [getter = std::move(getter), from] { *from = getter(); },
-        [setter = std::move(setter), from, to](float t) { setter(detail::Interpolate(*from, to, t)); }, nullptr);
+        [setter = std::move(setter), from, to](float t) { setter(detail::Interpolate(*from, to, t)); },
+        nullptr);
 }
 
 }  // namespace engine

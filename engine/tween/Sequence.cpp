@@ -25,9 +25,13 @@ bool Sequence::Accepts(const std::shared_ptr<Tween>& tween) const {
     return true;
 }
 
-Sequence& Sequence::Append(std::shared_ptr<Tween> tween) { return Insert(duration(), std::move(tween)); }
+Sequence& Sequence::Append(std::shared_ptr<Tween> tween) {
+    return Insert(duration(), std::move(tween));
+}
 
-Sequence& Sequence::Join(std::shared_ptr<Tween> tween) { return Insert(lastAppendAt_, std::move(tween)); }
+Sequence& Sequence::Join(std::shared_ptr<Tween> tween) {
+    return Insert(lastAppendAt_, std::move(tween));
+}
 
 Sequence& Sequence::Insert(float seconds, std::shared_ptr<Tween> tween) {
     if (!Accepts(tween)) return *this;

@@ -37,7 +37,7 @@ protected:
 private:
     struct Part {
         float at = 0;
-        std::shared_ptr<Tween> tween;    // or
+        std::shared_ptr<Tween> tween;  // or
         std::function<void()> callback;
     };
 

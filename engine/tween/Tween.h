@@ -76,7 +76,8 @@ public:
 
     // Value tweens through a getter and a setter (float, Vector2, Vector3, Color).
     template <class T>
-    static std::shared_ptr<Tween> To(std::function<T()> getter, std::function<void(T)> setter, T to, float seconds);
+    static std::shared_ptr<Tween> To(std::function<T()> getter, std::function<void(T)> setter, T to,
+                                     float seconds);
 
     static std::shared_ptr<Tween> Move(Transform& transform, Vector3 to, float seconds);
     static std::shared_ptr<Tween> LocalMove(Transform& transform, Vector3 to, float seconds);
@@ -88,14 +89,15 @@ public:
     static std::shared_ptr<Tween> LocalRotate(Transform& transform, Vector3 eulerTo, float seconds);
     // A swing of the local position or scale towards `punch` and back, `vibrato` swings, each
     // backward swing `elasticity` (0..1) of the forward one; ends where it started.
-    static std::shared_ptr<Tween> PunchPosition(Transform& transform, Vector3 punch, float seconds, int vibrato = 10,
-                                                float elasticity = 1);
-    static std::shared_ptr<Tween> PunchScale(Transform& transform, Vector3 punch, float seconds, int vibrato = 10,
-                                             float elasticity = 1);
+    static std::shared_ptr<Tween> PunchPosition(Transform& transform, Vector3 punch, float seconds,
+                                                int vibrato = 10, float elasticity = 1);
+    static std::shared_ptr<Tween> PunchScale(Transform& transform, Vector3 punch, float seconds,
+                                             int vibrato = 10, float elasticity = 1);
     // Random offsets of the local position or scale up to `strength`, fading out; ends where it started.
     static std::shared_ptr<Tween> ShakePosition(Transform& transform, float seconds, Vector3 strength,
                                                 int vibrato = 10);
-    static std::shared_ptr<Tween> ShakeScale(Transform& transform, float seconds, Vector3 strength, int vibrato = 10);
+    static std::shared_ptr<Tween> ShakeScale(Transform& transform, float seconds, Vector3 strength,
+                                             int vibrato = 10);
 
     // UI forms: the anchored position, a graphic's colour or alpha, a group's alpha, a fill.
     static std::shared_ptr<Tween> AnchoredMove(RectTransform& rect, Vector2 to, float seconds);
@@ -145,8 +147,8 @@ private:
     std::function<void()> onComplete_;
     std::function<void()> onKill_;
 
-    float clock_ = 0;     // seconds since the tween was first stepped, delay included
-    float elapsed_ = 0;   // seconds after the delay
+    float clock_ = 0;    // seconds since the tween was first stepped, delay included
+    float elapsed_ = 0;  // seconds after the delay
     int lastCycle_ = -1;
     bool started_ = false;
     bool playing_ = true;

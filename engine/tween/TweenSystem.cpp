@@ -22,7 +22,9 @@ TweenSystem::~TweenSystem() {
     if (current == this) current = nullptr;
 }
 
-TweenSystem* TweenSystem::Current() { return current; }
+TweenSystem* TweenSystem::Current() {
+    return current;
+}
 
 void TweenSystem::Launch(const std::shared_ptr<Tween>& tween) {
     if (!current) {
@@ -32,7 +34,9 @@ void TweenSystem::Launch(const std::shared_ptr<Tween>& tween) {
     current->Add(tween);
 }
 
-void TweenSystem::Add(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }
+void TweenSystem::Add(std::shared_ptr<Tween> tween) {
+    tweens_.push_back(std::move(tween));
+}
 
 int TweenSystem::KillTarget(const Object* target, bool complete) {
     if (!target) return 0;

@@ -62,8 +62,8 @@ std::shared_ptr<Tween> LaunchPunch(Transform& transform, Getter get, Setter set,
     return tween;
 }
 
-std::shared_ptr<Tween> LaunchShake(Transform& transform, Getter get, Setter set, float seconds, Vector3 strength,
-                                   int vibrato) {
+std::shared_ptr<Tween> LaunchShake(Transform& transform, Getter get, Setter set, float seconds,
+                                   Vector3 strength, int vibrato) {
     Transform* target = &transform;
     struct State {
         Vector3 start;
@@ -136,8 +136,8 @@ std::shared_ptr<Tween> Tween::LocalRotate(Transform& transform, Vector3 eulerTo,
 
 std::shared_ptr<Tween> Tween::PunchPosition(Transform& transform, Vector3 punch, float seconds, int vibrato,
                                             float elasticity) {
-    return LaunchPunch(transform, &Transform::localPosition, &Transform::SetLocalPosition, punch, seconds, vibrato,
-                       elasticity);
+    return LaunchPunch(transform, &Transform::localPosition, &Transform::SetLocalPosition, punch, seconds,
+                       vibrato, elasticity);
 }
 
 std::shared_ptr<Tween> Tween::PunchScale(Transform& transform, Vector3 punch, float seconds, int vibrato,
@@ -146,12 +146,15 @@ std::shared_ptr<Tween> Tween::PunchScale(Transform& transform, Vector3 punch, fl
                        elasticity);
 }
 
-std::shared_ptr<Tween> Tween::ShakePosition(Transform& transform, float seconds, Vector3 strength, int vibrato) {
-    return LaunchShake(transform, &Transform::localPosition, &Transform::SetLocalPosition, seconds, strength, vibrato);
+std::shared_ptr<Tween> Tween::ShakePosition(Transform& transform, float seconds, Vector3 strength,
+                                            int vibrato) {
+    return LaunchShake(transform, &Transform::localPosition, &Transform::SetLocalPosition, seconds, strength,
+                       vibrato);
 }
 
 std::shared_ptr<Tween> Tween::ShakeScale(Transform& transform, float seconds, Vector3 strength, int vibrato) {
-    return LaunchShake(transform, &Transform::localScale, &Transform::SetLocalScale, seconds, strength, vibrato);
+    return LaunchShake(transform, &Transform::localScale, &Transform::SetLocalScale, seconds, strength,
+                       vibrato);
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ std::shared_ptr<Tween> Tween::AnchoredMove(RectTransform& rect, Vector2 to, floa
     auto from = std::make_shared<Vector2>();
     return PropertyTween::Launch(
         seconds, [target, from] { *from = target->anchoredPosition(); },
-        [target, from, to](float t) { target->SetAnchoredPosition(Vector2::LerpUnclamped(*from, to, t)); }, target);
+        [target, from, to](float t) { target->SetAnchoredPosition(Vector2::LerpUnclamped(*from, to, t)); },
+        target);
 }
 
 std::shared_ptr<Tween> Tween::ColorOf(Graphic& graphic, Color to, float seconds) {
@@ -51,7 +52,8 @@ std::shared_ptr<Tween> Tween::Fill(Image& image, float amount, float seconds) {
     auto from = std::make_shared<float>();
     return PropertyTween::Launch(
         seconds, [target, from] { *from = target->fillAmount(); },
-        [target, from, amount](float t) { target->SetFillAmount(Mathf::LerpUnclamped(*from, amount, t)); }, target);
+        [target, from, amount](float t) { target->SetFillAmount(Mathf::LerpUnclamped(*from, amount, t)); },
+        target);
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Button::Button(const Button& other) : Selectable(other), listeners_(other.listeners_), nextId_(other.nextId_) {}
+Button::Button(const Button& other)
+    : Selectable(other), listeners_(other.listeners_), nextId_(other.nextId_) {}
 
 int Button::AddClickListener(std::function<void()> listener) {
     listeners_.push_back({nextId_, std::move(listener)});
@@ -20,6 +21,8 @@ void Button::Press() {
     for (const Listener& listener : listeners) listener.action();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 }  // namespace engine

@@ -24,9 +24,13 @@ Canvas::Canvas(const Canvas& other)
       scaleFactor_(other.scaleFactor_),
       overrideSorting_(other.overrideSorting_) {}
 
-void Canvas::OnEnable() { Enabled().push_back(this); }
+void Canvas::OnEnable() {
+    Enabled().push_back(this);
+}
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 std::optional<OrthographicProjection> Canvas::camera() const {
     const Canvas* root = this;
@@ -66,7 +70,9 @@ const Canvas& Canvas::SortingCanvas() const {
     return *at;
 }
 
-RectTransform* Canvas::rectTransform() const { return RectTransform::Of(this); }
+RectTransform* Canvas::rectTransform() const {
+    return RectTransform::Of(this);
+}
 
 Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
     const auto view = camera();
@@ -83,7 +89,8 @@ Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
 
 void Canvas::UpdatePlacement() {
     if (!isRootCanvas()) return;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Apply(*this);
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+        scaler->Apply(*this);
     RectTransform* rect = rectTransform();
     const auto view = camera();
     if (!rect || !view) return;
@@ -106,7 +113,8 @@ void Canvas::UpdatePlacement() {
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Enabled())
-        if (!canvas->IsDestroyed() && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+        if (!canvas->IsDestroyed() && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+            roots.push_back(canvas);
     return roots;
 }
 

@@ -21,7 +21,9 @@ void ForEachGroup(const Transform* transform, Visit visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
 
 float CanvasGroup::AlphaOf(const Transform* transform) {
     float alpha = 1;

@@ -11,7 +11,9 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     referenceResolution_ = {Mathf::Max(resolution.x, 1e-3f), Mathf::Max(resolution.y, 1e-3f)};
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = Mathf::Clamp01(match); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    match_ = Mathf::Clamp01(match);
+}
 
 float CanvasScaler::FactorFor(Vector2 pixelSize) const {
     if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScaleFactor_;

@@ -30,7 +30,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
-void Visit(const SceneObject& object, Context context, std::uint32_t& hierarchy, std::vector<GraphicEntry>& out) {
+void Visit(const SceneObject& object, Context context, std::uint32_t& hierarchy,
+           std::vector<GraphicEntry>& out) {
     if (!object.activeInHierarchy() || object.IsDestroyed()) return;
     for (const auto& component : object.components()) {
         if (component->IsDestroyed()) continue;
@@ -61,7 +62,8 @@ void Visit(const SceneObject& object, Context context, std::uint32_t& hierarchy,
                        .clip = context.clip,
                        .mask = context.mask});
     }
-    for (const Transform* child : object.transform()->children()) Visit(*child->sceneObject(), context, hierarchy, out);
+    for (const Transform* child : object.transform()->children())
+        Visit(*child->sceneObject(), context, hierarchy, out);
 }
 
 }  // namespace

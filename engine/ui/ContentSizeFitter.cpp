@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void ContentSizeFitter::OnEnable() { LayoutRebuilder::Register(*this); }
+void ContentSizeFitter::OnEnable() {
+    LayoutRebuilder::Register(*this);
+}
 
-void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(*this); }
+void ContentSizeFitter::OnDisable() {
+    LayoutRebuilder::Unregister(*this);
+}
 
 void ContentSizeFitter::SetLayout(int axis) {
     const FitMode mode = fit_[axis & 1];
@@ -17,7 +21,8 @@ void ContentSizeFitter::SetLayout(int axis) {
                                                 : LayoutUtility::GetPreferredSize(*rect, axis);
     const Rect now = rect->rect();
     if ((axis == 0 ? now.width : now.height) == size) return;
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 }  // namespace engine

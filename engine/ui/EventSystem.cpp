@@ -32,9 +32,13 @@ bool HasRaycaster(const Canvas* canvas) {
 
 EventSystem::EventSystem(const EventSystem& other) : Behaviour(other), dragThreshold_(other.dragThreshold_) {}
 
-EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
+EventSystem* EventSystem::current() {
+    return Systems().empty() ? nullptr : Systems().back();
+}
 
-void EventSystem::OnEnable() { Systems().push_back(this); }
+void EventSystem::OnEnable() {
+    Systems().push_back(this);
+}
 
 void EventSystem::OnDisable() {
     std::erase(Systems(), this);
@@ -69,7 +73,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
                         .screenPosition = screenPosition,
                         .key = entry.key});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return b.key < a.key; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return b.key < a.key; });
     return hits;
 }
 
@@ -78,18 +83,24 @@ bool EventSystem::SendClick(SceneObject* target) {
     if (EventSystem* system = current()) event = system->pointer_;
     event.pointerPress = target;
     event.clickCount = 1;
-    return ExecuteEvents::Execute<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
+    return ExecuteEvents::Execute<IPointerClickHandler>(
+        target, [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
 }
 
-void EventSystem::SubmitText(std::string utf8) { text_.push_back({std::move(utf8), false}); }
+void EventSystem::SubmitText(std::string utf8) {
+    text_.push_back({std::move(utf8), false});
+}
 
-void EventSystem::SubmitComposition(std::string utf8) { text_.push_back({std::move(utf8), true}); }
+void EventSystem::SubmitComposition(std::string utf8) {
+    text_.push_back({std::move(utf8), true});
+}
 
 // One frame of the pointer: hover, press, drag, release, scroll, then the selected object.
 // The drag runs before the release so the last movement reaches the dragged object.
 void EventSystem::Update() {
     Canvas::ForceUpdateCanvases();
-    const PointerSample sample = (source_ ? *source_ : static_cast<IPointerSource&>(inputSource_)).SamplePointer();
+    const PointerSample sample =
+        (source_ ? *source_ : static_cast<IPointerSource&>(inputSource_)).SamplePointer();
     pointer_.delta = hasPosition_ ? sample.position - pointer_.position : Vector2::Zero();
     pointer_.position = sample.position;
     pointer_.scrollDelta = sample.scrollDelta;
@@ -104,11 +115,13 @@ void EventSystem::Update() {
     ProcessDrag();
     if (sample.released) ProcessRelease(hit);
     if (pointer_.scrollDelta != Vector2::Zero())
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(pointer_); });
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit,
+                                                        [&](IScrollHandler& h) { h.OnScroll(pointer_); });
 
     TextInput::DrainInto(*this);
     DeliverText();
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected_.Get(), [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected_.Get(),
+                                                   [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
 }
 
 void EventSystem::ProcessPress(SceneObject* hit) {
@@ -120,14 +133,16 @@ void EventSystem::ProcessPress(SceneObject* hit) {
     pointer_.pointerPressRaycast = pointer_.pointerCurrentRaycast;
 
     // Pressing elsewhere than on the selected object deselects it.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get()) SetSelectedGameObject(nullptr);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get())
+        SetSelectedGameObject(nullptr);
 
-    SceneObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
 
     const double now = Time::unscaledTime();
-    if (pressed && pressed == pointer_.pointerPress.Origin() && now - pointer_.clickTime < kDoubleClickSeconds)
+    if (pressed && pressed == pointer_.pointerPress.Origin() &&
+        now - pointer_.clickTime < kDoubleClickSeconds)
         ++pointer_.clickCount;
     else
         pointer_.clickCount = 1;
@@ -137,7 +152,8 @@ void EventSystem::ProcessPress(SceneObject* hit) {
     pointer_.rawPointerPress = hit;
     pointer_.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-        pointer_.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
+        pointer_.pointerDrag.Get(),
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
 }
 
 void EventSystem::ProcessDrag() {
@@ -147,29 +163,35 @@ void EventSystem::ProcessDrag() {
     if (!pointer_.dragging) {
         const Vector2 moved = pointer_.position - pointer_.pressPosition;
         if (pointer_.useDragThreshold && moved.Magnitude() < dragThreshold_) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(dragged, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
+        ExecuteEvents::Execute<IBeginDragHandler>(dragged,
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
         pointer_.dragging = true;
         began = true;
     }
     // A drag takes the press from whatever else got it: a button under a scroll view does not click.
     if (SceneObject* pressed = pointer_.pointerPress.Get(); pressed && pressed != dragged) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
         pointer_.eligibleForClick = false;
         pointer_.pointerPress = nullptr;
         pointer_.rawPointerPress = nullptr;
     }
     if (began || pointer_.delta != Vector2::Zero())
-        ExecuteEvents::Execute<IDragHandler>(pointer_.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(pointer_); });
+        ExecuteEvents::Execute<IDragHandler>(pointer_.pointerDrag.Get(),
+                                             [&](IDragHandler& h) { h.OnDrag(pointer_); });
 }
 
 void EventSystem::ProcessRelease(SceneObject* hit) {
     SceneObject* pressed = pointer_.pointerPress.Get();
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (pressed && pressed == clickHandler && pointer_.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
     if (pointer_.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(pointer_.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+        ExecuteEvents::Execute<IEndDragHandler>(pointer_.pointerDrag.Get(),
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
     pointer_.eligibleForClick = false;
     pointer_.pointerPress = nullptr;
     pointer_.rawPointerPress = nullptr;
@@ -182,8 +204,11 @@ void EventSystem::ProcessRelease(SceneObject* hit) {
 void EventSystem::HandleEnterAndExit(SceneObject* hit) {
     if (hit == pointer_.pointerEnter.Get() && hit) return;
     std::vector<SceneObject*> chain;
-    for (Transform* at = hit ? hit->transform() : nullptr; at; at = at->parent()) chain.push_back(at->sceneObject());
-    const auto inChain = [&](const SceneObject* object) { return std::find(chain.begin(), chain.end(), object) != chain.end(); };
+    for (Transform* at = hit ? hit->transform() : nullptr; at; at = at->parent())
+        chain.push_back(at->sceneObject());
+    const auto inChain = [&](const SceneObject* object) {
+        return std::find(chain.begin(), chain.end(), object) != chain.end();
+    };
 
     std::vector<Ref<SceneObject>> stay;
     for (const Ref<SceneObject>& hovered : hovered_) {
@@ -192,14 +217,17 @@ void EventSystem::HandleEnterAndExit(SceneObject* hit) {
             stay.push_back(hovered);
             continue;
         }
-        ExecuteEvents::Execute<IPointerExitHandler>(hovered.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
+        ExecuteEvents::Execute<IPointerExitHandler>(
+            hovered.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
     }
     hovered_ = stay;
     pointer_.pointerEnter = hit;
     for (SceneObject* object : chain) {
-        const bool already = std::any_of(hovered_.begin(), hovered_.end(), [&](const Ref<SceneObject>& h) { return h == object; });
+        const bool already = std::any_of(hovered_.begin(), hovered_.end(),
+                                         [&](const Ref<SceneObject>& h) { return h == object; });
         if (already) break;
-        if (ExecuteEvents::Execute<IPointerEnterHandler>(object, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); }))
+        if (ExecuteEvents::Execute<IPointerEnterHandler>(
+                object, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); }))
             hovered_.push_back(object);
     }
 }

@@ -18,7 +18,9 @@ void AddQuad(UIMesh& mesh, const UIVertex (&corners)[4]) {
     mesh.push_back(corners[0]);
 }
 
-Graphic::Graphic() { SetReceivesUpdates(false); }
+Graphic::Graphic() {
+    SetReceivesUpdates(false);
+}
 
 Graphic::Graphic(const Graphic& other)
     : Behaviour(other),
@@ -35,7 +37,9 @@ void Graphic::SetColor(Color color) {
     dirty_ = true;
 }
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Of(this); }
+RectTransform* Graphic::rectTransform() const {
+    return RectTransform::Of(this);
+}
 
 Canvas* Graphic::canvas() const {
     for (const Transform* at = transform(); at; at = at->parent()) {
@@ -50,7 +54,9 @@ Rect Graphic::LocalRect() const {
     return rect ? rect->rect() : Rect{};
 }
 
-bool Graphic::IsDirty() const { return dirty_ || LocalRect() != builtRect_ || NeedsRebuild(); }
+bool Graphic::IsDirty() const {
+    return dirty_ || LocalRect() != builtRect_ || NeedsRebuild();
+}
 
 const UIMesh& Graphic::Mesh() {
     if (!IsDirty()) return mesh_;

@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-int CeilDiv(int count, int per) { return per <= 0 ? 0 : (count + per - 1) / per; }
+int CeilDiv(int count, int per) {
+    return per <= 0 ? 0 : (count + per - 1) / per;
+}
 }  // namespace
 
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
@@ -28,7 +30,8 @@ LayoutGroup::AxisInput GridLayoutGroup::Input(int axis) const {
             preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         }
         const auto width = [&](int columns) {
-            return padding().horizontal() + (cellSize_.x + spacing_.x) * static_cast<float>(columns) - spacing_.x;
+            return padding().horizontal() + (cellSize_.x + spacing_.x) * static_cast<float>(columns) -
+                   spacing_.x;
         };
         return {width(minColumns), width(preferredColumns), -1};
     }
@@ -40,7 +43,8 @@ LayoutGroup::AxisInput GridLayoutGroup::Input(int axis) const {
     } else {
         rows = CeilDiv(count, CellCounts(count).first);
     }
-    const float height = padding().vertical() + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
+    const float height =
+        padding().vertical() + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
     return {height, height, -1};
 }
 
@@ -67,10 +71,14 @@ void GridLayoutGroup::SetLayout(int axis) {
     const auto [cellsX, cellsY] = CellCounts(count);
     const bool horizontalFirst = startAxis_ == StartAxis::Horizontal;
     const int perMainAxis = horizontalFirst ? cellsX : cellsY;
-    const int actualX = horizontalFirst ? std::clamp(cellsX, 1, count) : std::clamp(cellsX, 1, CeilDiv(count, perMainAxis));
-    const int actualY = horizontalFirst ? std::clamp(cellsY, 1, CeilDiv(count, perMainAxis)) : std::clamp(cellsY, 1, count);
-    const float requiredX = static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x;
-    const float requiredY = static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y;
+    const int actualX =
+        horizontalFirst ? std::clamp(cellsX, 1, count) : std::clamp(cellsX, 1, CeilDiv(count, perMainAxis));
+    const int actualY =
+        horizontalFirst ? std::clamp(cellsY, 1, CeilDiv(count, perMainAxis)) : std::clamp(cellsY, 1, count);
+    const float requiredX =
+        static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x;
+    const float requiredY =
+        static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y;
     const float startX = StartOffset(0, requiredX);
     const float startY = StartOffset(1, requiredY);
     const int corner = static_cast<int>(startCorner_);
@@ -79,8 +87,10 @@ void GridLayoutGroup::SetLayout(int axis) {
         int y = horizontalFirst ? i / perMainAxis : i % perMainAxis;
         if (corner % 2 == 1) x = actualX - 1 - x;
         if (corner / 2 == 1) y = actualY - 1 - y;
-        SetChildAlongAxis(*children[i], 0, startX + (cellSize_.x + spacing_.x) * static_cast<float>(x), cellSize_.x);
-        SetChildAlongAxis(*children[i], 1, startY + (cellSize_.y + spacing_.y) * static_cast<float>(y), cellSize_.y);
+        SetChildAlongAxis(*children[i], 0, startX + (cellSize_.x + spacing_.x) * static_cast<float>(x),
+                          cellSize_.x);
+        SetChildAlongAxis(*children[i], 1, startY + (cellSize_.y + spacing_.y) * static_cast<float>(y),
+                          cellSize_.y);
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
-                                                                                     int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(
+    const RectTransform& child, int axis) const {
     ChildSizes sizes;
     if (Controls(axis)) {
         sizes.min = LayoutUtility::GetMinSize(child, axis);
@@ -63,7 +63,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         const float inner = size - (axis == 0 ? padding().horizontal() : padding().vertical());
         for (RectTransform* child : children) {
             const ChildSizes sizes = SizesOf(*child, axis);
-            const float required = Mathf::Clamp(inner, sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
+            const float required =
+                Mathf::Clamp(inner, sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
             place(*child, StartOffset(axis, required), required);
         }
         return;
@@ -80,11 +81,13 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         else
             flexibleShare = surplus / total.flexible;
     }
-    const float minToPreferred =
-        total.min != total.preferred ? Mathf::Clamp01((size - total.min) / (total.preferred - total.min)) : 0.0f;
+    const float minToPreferred = total.min != total.preferred
+                                     ? Mathf::Clamp01((size - total.min) / (total.preferred - total.min))
+                                     : 0.0f;
     for (RectTransform* child : children) {
         const ChildSizes sizes = SizesOf(*child, axis);
-        const float childSize = Mathf::Lerp(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleShare;
+        const float childSize =
+            Mathf::Lerp(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleShare;
         place(*child, position, childSize);
         position += childSize + spacing_;
     }

@@ -14,11 +14,14 @@ namespace {
 
 constexpr float kReferencePixelsPerUnit = 100;
 
-UIVertex Corner(float x, float y, float u, float v, Color32 color) { return {{x, y, 0}, color, {u, v}}; }
+UIVertex Corner(float x, float y, float u, float v, Color32 color) {
+    return {{x, y, 0}, color, {u, v}};
+}
 
 void AddRectQuad(UIMesh& mesh, const Rect& r, const Vector4& uv, Color32 color) {
-    AddQuad(mesh, {Corner(r.xMin(), r.yMin(), uv.x, uv.y, color), Corner(r.xMin(), r.yMax(), uv.x, uv.w, color),
-                   Corner(r.xMax(), r.yMax(), uv.z, uv.w, color), Corner(r.xMax(), r.yMin(), uv.z, uv.y, color)});
+    AddQuad(mesh,
+            {Corner(r.xMin(), r.yMin(), uv.x, uv.y, color), Corner(r.xMin(), r.yMax(), uv.x, uv.w, color),
+             Corner(r.xMax(), r.yMax(), uv.z, uv.w, color), Corner(r.xMax(), r.yMin(), uv.z, uv.y, color)});
 }
 
 }  // namespace
@@ -66,7 +69,9 @@ void Image::SetFillCenter(bool fill) {
     SetVerticesDirty();
 }
 
-std::shared_ptr<Texture> Image::mainTexture() const { return sprite_ ? sprite_->texture() : nullptr; }
+std::shared_ptr<Texture> Image::mainTexture() const {
+    return sprite_ ? sprite_->texture() : nullptr;
+}
 
 Vector2 Image::NativeSize() const {
     if (!sprite_) return {100, 100};
@@ -99,7 +104,9 @@ float Image::FlexibleSize(int axis) const {
     return -1;
 }
 
-Vector4 Image::SpriteUv() const { return sprite_ ? sprite_->uv() : Vector4{0, 0, 1, 1}; }
+Vector4 Image::SpriteUv() const {
+    return sprite_ ? sprite_->uv() : Vector4{0, 0, 1, 1};
+}
 
 // The rectangle, narrowed to the sprite's proportions round the pivot when the aspect is kept.
 Rect Image::DrawRect() const {
@@ -124,13 +131,21 @@ Rect Image::DrawRect() const {
 
 void Image::OnPopulateMesh(UIMesh& mesh) {
     switch (type_) {
-        case Type::Simple: PopulateSimple(mesh); break;
-        case Type::Sliced: PopulateSliced(mesh); break;
-        case Type::Filled: PopulateFilled(mesh); break;
+        case Type::Simple:
+            PopulateSimple(mesh);
+            break;
+        case Type::Sliced:
+            PopulateSliced(mesh);
+            break;
+        case Type::Filled:
+            PopulateFilled(mesh);
+            break;
     }
 }
 
-void Image::PopulateSimple(UIMesh& mesh) const { AddRectQuad(mesh, DrawRect(), SpriteUv(), Color32(color())); }
+void Image::PopulateSimple(UIMesh& mesh) const {
+    AddRectQuad(mesh, DrawRect(), SpriteUv(), Color32(color()));
+}
 
 // Nine parts: the corners keep the sprite's border size (shrunk alike when the rectangle is too
 // small for them), the edges stretch one way and the centre both ways.
@@ -158,7 +173,8 @@ void Image::PopulateSliced(UIMesh& mesh) const {
         for (int y = 0; y < 3; ++y) {
             if (x == 1 && y == 1 && !fillCenter_) continue;
             if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
-            AddRectQuad(mesh, Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]), {us[x], vs[y], us[x + 1], vs[y + 1]}, c);
+            AddRectQuad(mesh, Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
+                        {us[x], vs[y], us[x + 1], vs[y + 1]}, c);
         }
     }
 }
@@ -210,7 +226,8 @@ void Image::PopulateRadial(UIMesh& mesh, const Rect& r, const Vector4& uv) const
         const float along = (corner - start) * (fillClockwise_ ? -1.0f : 1.0f);
         if (along > 0 && along < std::abs(sweep)) angles.push_back(corner);
     }
-    std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return fillClockwise_ ? a > b : a < b; });
+    std::sort(angles.begin() + 1, angles.end(),
+              [&](float a, float b) { return fillClockwise_ ? a > b : a < b; });
     angles.push_back(start + sweep);
 
     const Color32 c(color());

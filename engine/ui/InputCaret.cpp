@@ -13,7 +13,9 @@ void AddBox(UIMesh& mesh, const Rect& r, Color color) {
 
 void InputCaret::SetShapes(std::vector<Rect> selection, Color selectionColor, std::optional<Rect> caret,
                            Color caretColor) {
-    if (selection == selection_ && selectionColor == selectionColor_ && caret == caret_ && caretColor == caretColor_) return;
+    if (selection == selection_ && selectionColor == selectionColor_ && caret == caret_ &&
+        caretColor == caretColor_)
+        return;
     selection_ = std::move(selection);
     selectionColor_ = selectionColor;
     caret_ = caret;

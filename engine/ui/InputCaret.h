@@ -15,7 +15,8 @@ public:
     InputCaret() { SetRaycastTarget(false); }
     InputCaret(const InputCaret& other) = default;
 
-    void SetShapes(std::vector<Rect> selection, Color selectionColor, std::optional<Rect> caret, Color caretColor);
+    void SetShapes(std::vector<Rect> selection, Color selectionColor, std::optional<Rect> caret,
+                   Color caretColor);
 
 protected:
     void OnPopulateMesh(UIMesh& mesh) override;

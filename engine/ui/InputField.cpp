@@ -43,10 +43,16 @@ std::string EncodeUtf8(std::u32string_view codes) {
     return out;
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 
-bool KeyHeld(KeyCode left, KeyCode right) { return Input::GetKey(left) || Input::GetKey(right); }
+bool KeyHeld(KeyCode left, KeyCode right) {
+    return Input::GetKey(left) || Input::GetKey(right);
+}
 
 }  // namespace
 
@@ -64,9 +70,13 @@ InputField::InputField(const InputField& other)
       listeners_(other.listeners_),
       nextId_(other.nextId_) {}
 
-std::string InputField::text() const { return EncodeUtf8(text_); }
+std::string InputField::text() const {
+    return EncodeUtf8(text_);
+}
 
-std::string InputField::composition() const { return EncodeUtf8(composition_); }
+std::string InputField::composition() const {
+    return EncodeUtf8(composition_);
+}
 
 void InputField::SetText(std::string_view utf8) {
     const std::u32string before = text_;
@@ -104,7 +114,9 @@ void InputField::SetContentType(ContentType type) {
     UpdateLabel();
 }
 
-bool InputField::Masked() const { return contentType_ == ContentType::Password || contentType_ == ContentType::Pin; }
+bool InputField::Masked() const {
+    return contentType_ == ContentType::Password || contentType_ == ContentType::Pin;
+}
 
 bool InputField::Allows(char32_t c, int position) const {
     if (c == U'\n') return lineType_ == LineType::MultiLineNewline && contentType_ == ContentType::Standard;
@@ -112,20 +124,24 @@ bool InputField::Allows(char32_t c, int position) const {
     const bool atStart = position == 0;
     switch (contentType_) {
         case ContentType::Standard:
-        case ContentType::Password: return true;
-        case ContentType::Pin: return IsDigit(c);
+        case ContentType::Password:
+            return true;
+        case ContentType::Pin:
+            return IsDigit(c);
         case ContentType::IntegerNumber:
             return IsDigit(c) || (c == U'-' && atStart && (text_.empty() || text_.front() != U'-'));
         case ContentType::DecimalNumber:
             return IsDigit(c) || (c == U'-' && atStart && (text_.empty() || text_.front() != U'-')) ||
                    (c == U'.' && text_.find(U'.') == std::u32string::npos);
-        case ContentType::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c);
+        case ContentType::Alphanumeric:
+            return IsDigit(c) || IsAsciiLetter(c);
         case ContentType::Name:
             return IsAsciiLetter(c) || c > 0x7F || c == U'\'' ||
                    (c == U' ' && !atStart && text_[position - 1] != U' ');
         case ContentType::EmailAddress:
             if (c == U'@') return text_.find(U'@') == std::u32string::npos;
-            return IsDigit(c) || IsAsciiLetter(c) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos;
+            return IsDigit(c) || IsAsciiLetter(c) ||
+                   std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos;
     }
     return false;
 }
@@ -136,7 +152,8 @@ void InputField::Insert(std::u32string_view typed) {
         if (characterLimit_ > 0 && static_cast<int>(text_.size()) >= characterLimit_) break;
         if (!Allows(c, caret_)) continue;
         // Names start each word with a capital.
-        if (contentType_ == ContentType::Name && c >= U'a' && c <= U'z' && (caret_ == 0 || text_[caret_ - 1] == U' '))
+        if (contentType_ == ContentType::Name && c >= U'a' && c <= U'z' &&
+            (caret_ == 0 || text_[caret_ - 1] == U' '))
             c = c - U'a' + U'A';
         text_.insert(text_.begin() + caret_, c);
         ++caret_;
@@ -306,7 +323,8 @@ void InputField::LateUpdate() {
 
 void InputField::UpdateLabel() {
     if (Text* label = textComponent_.Get()) label->SetText(DisplayText());
-    if (Graphic* placeholder = placeholder_.Get()) placeholder->SetEnabled(text_.empty() && composition_.empty());
+    if (Graphic* placeholder = placeholder_.Get())
+        placeholder->SetEnabled(text_.empty() && composition_.empty());
 }
 
 float InputField::PrefixWidth(int characters) const {
@@ -336,7 +354,8 @@ void InputField::UpdateCaret() {
     const float alignX = static_cast<float>(anchor % 3) * 0.5f;
     const float alignY = static_cast<float>(anchor / 3) * 0.5f;
     const float lineHeight = label->Measure("Ag").y;
-    const float left = area.xMin() + (area.width - PrefixWidth(static_cast<int>(DecodeUtf8(DisplayText()).size()))) * alignX;
+    const float left =
+        area.xMin() + (area.width - PrefixWidth(static_cast<int>(DecodeUtf8(DisplayText()).size()))) * alignX;
     const float top = area.yMax() - (area.height - lineHeight) * alignY;
     std::vector<Rect> selection;
     if (focused_ && caret_ != anchor_) {

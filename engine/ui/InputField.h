@@ -12,11 +12,11 @@ namespace engine {
 class InputCaret;
 class Text;
 
-// A one-line (or many-line) text entry. Selecting it (a press on it) focuses it: SDL text entry starts, typed text
-// and the input method's composition arrive through the event system, and the keys move the
-// caret, select (with shift), delete and end the edit (return, or escape). Characters the
-// content type does not allow and characters past the limit are dropped. Passwords and pins are
-// stored as typed and shown as masks only.
+// A one-line (or many-line) text entry. Selecting it (a press on it) focuses it: SDL text entry starts, typed
+// text and the input method's composition arrive through the event system, and the keys move the caret,
+// select (with shift), delete and end the edit (return, or escape). Characters the content type does not
+// allow and characters past the limit are dropped. Passwords and pins are stored as typed and shown as masks
+// only.
 //
 //   field->SetTextComponent(label);
 //   field->SetContentType(InputField::ContentType::Password);

@@ -35,7 +35,8 @@ float GetMinSize(const RectTransform& rect, int axis) {
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
-    return std::max(GetMinSize(rect, axis), SizeOf(rect, [axis](const ILayoutElement& e) { return e.PreferredSize(axis); }));
+    return std::max(GetMinSize(rect, axis),
+                    SizeOf(rect, [axis](const ILayoutElement& e) { return e.PreferredSize(axis); }));
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis) {

@@ -11,11 +11,17 @@ LayoutGroup::LayoutGroup(const LayoutGroup& other)
     SetReceivesUpdates(false);
 }
 
-void LayoutGroup::OnEnable() { LayoutRebuilder::Register(*this); }
+void LayoutGroup::OnEnable() {
+    LayoutRebuilder::Register(*this);
+}
 
-void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(*this); }
+void LayoutGroup::OnDisable() {
+    LayoutRebuilder::Unregister(*this);
+}
 
-RectTransform& LayoutGroup::rectTransform() const { return *RectTransform::Of(this); }
+RectTransform& LayoutGroup::rectTransform() const {
+    return *RectTransform::Of(this);
+}
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> children;
@@ -41,7 +47,8 @@ float LayoutGroup::StartOffset(int axis, float requiredSpace) const {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
-    if (child.anchorMin() != Vector2{0, 1} || child.anchorMax() != Vector2{0, 1}) child.SetAnchors({0, 1}, {0, 1});
+    if (child.anchorMin() != Vector2{0, 1} || child.anchorMax() != Vector2{0, 1})
+        child.SetAnchors({0, 1}, {0, 1});
     Vector2 sizeDelta = child.sizeDelta();
     (axis == 0 ? sizeDelta.x : sizeDelta.y) = size;
     if (sizeDelta != child.sizeDelta()) child.SetSizeDelta(sizeDelta);

@@ -54,9 +54,13 @@ void LayOutTree(SceneObject& root) {
 
 }  // namespace
 
-void LayoutRebuilder::Register(Component& controller) { Registered().push_back(&controller); }
+void LayoutRebuilder::Register(Component& controller) {
+    Registered().push_back(&controller);
+}
 
-void LayoutRebuilder::Unregister(Component& controller) { std::erase(Registered(), &controller); }
+void LayoutRebuilder::Unregister(Component& controller) {
+    std::erase(Registered(), &controller);
+}
 
 void LayoutRebuilder::RebuildAll() {
     std::vector<SceneObject*> roots;
@@ -77,6 +81,8 @@ void LayoutRebuilder::RebuildAll() {
         if (root) LayOutTree(*root);
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { LayOutTree(*LayoutRoot(rect.sceneObject())); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+    LayOutTree(*LayoutRoot(rect.sceneObject()));
+}
 
 }  // namespace engine

@@ -29,19 +29,19 @@ struct RaycastResult {
 class PointerEventData {
 public:
     Vector2 position;
-    Vector2 delta;           // movement since the last frame
+    Vector2 delta;  // movement since the last frame
     Vector2 pressPosition;
     Vector2 scrollDelta;
     int clickCount = 0;
-    double clickTime = 0;    // real seconds of the last click
+    double clickTime = 0;  // real seconds of the last click
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;
 
-    Ref<SceneObject> pointerEnter;    // the object under the pointer
-    Ref<SceneObject> pointerPress;    // the object that took the press
-    Ref<SceneObject> rawPointerPress; // the object under the pointer at the press
-    Ref<SceneObject> pointerDrag;     // the object being dragged
+    Ref<SceneObject> pointerEnter;     // the object under the pointer
+    Ref<SceneObject> pointerPress;     // the object that took the press
+    Ref<SceneObject> rawPointerPress;  // the object under the pointer at the press
+    Ref<SceneObject> pointerDrag;      // the object being dragged
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
 };

@@ -12,7 +12,7 @@ struct PointerSample {
     bool pressed = false;   // went down this frame
     bool released = false;  // went up this frame
     bool held = false;
-    Vector2 scrollDelta;    // wheel movement this frame
+    Vector2 scrollDelta;  // wheel movement this frame
 };
 
 // Where the event system takes the pointer from.

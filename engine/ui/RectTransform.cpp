@@ -41,7 +41,9 @@ Vector2 RectTransform::AnchoredPositionIn(const Rect& parentRect) const {
     return Vector2{local.x, local.y} - AnchorReferenceIn(parentRect);
 }
 
-Vector2 RectTransform::anchoredPosition() const { return AnchoredPositionIn(ParentRect()); }
+Vector2 RectTransform::anchoredPosition() const {
+    return AnchoredPositionIn(ParentRect());
+}
 
 Rect RectTransform::rect() const {
     const Vector2 size = SizeIn(ParentRect());
@@ -75,7 +77,9 @@ void RectTransform::SetPivot(Vector2 pivot) {
     Change([&] { pivot_ = pivot; });
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 position) { Place(position); }
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    Place(position);
+}
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
     Change([&] { sizeDelta_ = sizeDelta; });

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen, Vector2& local) {
+bool RectTransformUtility::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen,
+                                                   Vector2& local) {
     const Canvas* canvas = rect.sceneObject()->GetComponentInParent<Canvas>();
     if (!canvas) return false;
     const Vector3 point = rect.InverseTransformPoint(canvas->ScreenToWorldPoint(screen));

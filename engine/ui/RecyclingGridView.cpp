@@ -28,11 +28,14 @@ void RecyclingGridView::SetLayout(const Layout& layout) {
     UpdateCells();
 }
 
-int RecyclingGridView::RowCount() const { return (dataCount_ + layout_.columns - 1) / layout_.columns; }
+int RecyclingGridView::RowCount() const {
+    return (dataCount_ + layout_.columns - 1) / layout_.columns;
+}
 
 float RecyclingGridView::ContentHeight() const {
     const int rows = RowCount();
-    return layout_.padding.vertical() + (rows > 0 ? static_cast<float>(rows) * Stride() - layout_.spacing.y : 0.0f);
+    return layout_.padding.vertical() +
+           (rows > 0 ? static_cast<float>(rows) * Stride() - layout_.spacing.y : 0.0f);
 }
 
 void RecyclingGridView::SetDataCount(int count) {
@@ -51,7 +54,8 @@ void RecyclingGridView::SetDataCount(int count) {
 void RecyclingGridView::ResizeContent() {
     RectTransform* content = scrollRect_ ? scrollRect_->content() : nullptr;
     if (!content) return;
-    if (content->anchorMin() != Vector2{0, 1} || content->anchorMax() != Vector2{1, 1}) content->SetAnchors({0, 1}, {1, 1});
+    if (content->anchorMin() != Vector2{0, 1} || content->anchorMax() != Vector2{1, 1})
+        content->SetAnchors({0, 1}, {1, 1});
     if (content->pivot() != Vector2{0.5f, 1}) content->SetPivot({0.5f, 1});
     content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, ContentHeight());
 }
@@ -73,15 +77,18 @@ void RecyclingGridView::Place(SceneObject& cell, int index) const {
     if (!rect || !content) return;
     const int row = index / layout_.columns;
     const int column = index % layout_.columns;
-    const float rowWidth = static_cast<float>(layout_.columns) * (layout_.cellSize.x + layout_.spacing.x) - layout_.spacing.x;
+    const float rowWidth =
+        static_cast<float>(layout_.columns) * (layout_.cellSize.x + layout_.spacing.x) - layout_.spacing.x;
     const float inner = content->rect().width - layout_.padding.horizontal();
     const float left = layout_.padding.left + (inner - rowWidth) * 0.5f +
                        static_cast<float>(column) * (layout_.cellSize.x + layout_.spacing.x);
     const float top = layout_.padding.top + static_cast<float>(row) * Stride();
-    if (rect->anchorMin() != Vector2{0, 1} || rect->anchorMax() != Vector2{0, 1}) rect->SetAnchors({0, 1}, {0, 1});
+    if (rect->anchorMin() != Vector2{0, 1} || rect->anchorMax() != Vector2{0, 1})
+        rect->SetAnchors({0, 1}, {0, 1});
     if (rect->sizeDelta() != layout_.cellSize) rect->SetSizeDelta(layout_.cellSize);
     const Vector2 pivot = rect->pivot();
-    rect->SetAnchoredPosition({left + layout_.cellSize.x * pivot.x, -top - layout_.cellSize.y * (1 - pivot.y)});
+    rect->SetAnchoredPosition(
+        {left + layout_.cellSize.x * pivot.x, -top - layout_.cellSize.y * (1 - pivot.y)});
 }
 
 SceneObject* RecyclingGridView::TakeCell() {

@@ -30,11 +30,11 @@ class RecyclingGridView final : public Behaviour {
 public:
     // Where the cells go. Kept.
     struct Layout {
-        Vector2 cellSize{100, 100};   // canvas units
+        Vector2 cellSize{100, 100};  // canvas units
         Vector2 spacing{0, 0};
-        int columns = 1;              // 1: a list
+        int columns = 1;  // 1: a list
         RectOffset padding{};
-        float margin = 100;           // canvas units kept alive beyond each edge of the view
+        float margin = 100;  // canvas units kept alive beyond each edge of the view
     };
 
     RecyclingGridView() = default;

@@ -25,10 +25,10 @@ std::optional<Color32> ParseColor(std::string_view value) {
         Color32 color;
     };
     static constexpr Named names[] = {
-        {"red", {255, 0, 0, 255}},        {"green", {0, 128, 0, 255}},   {"blue", {0, 0, 255, 255}},
-        {"white", {255, 255, 255, 255}},  {"black", {0, 0, 0, 255}},     {"yellow", {255, 255, 0, 255}},
-        {"cyan", {0, 255, 255, 255}},     {"magenta", {255, 0, 255, 255}}, {"grey", {128, 128, 128, 255}},
-        {"gray", {128, 128, 128, 255}},   {"orange", {255, 165, 0, 255}},
+        {"red", {255, 0, 0, 255}},       {"green", {0, 128, 0, 255}},     {"blue", {0, 0, 255, 255}},
+        {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},       {"yellow", {255, 255, 0, 255}},
+        {"cyan", {0, 255, 255, 255}},    {"magenta", {255, 0, 255, 255}}, {"grey", {128, 128, 128, 255}},
+        {"gray", {128, 128, 128, 255}},  {"orange", {255, 165, 0, 255}},
     };
     for (const Named& named : names)
         if (named.name == value) return named.color;

@@ -15,11 +15,16 @@ namespace {
 
 // How far the content follows a drag past its edge: less and less, never beyond the view size.
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
-float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Along(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Along(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Along(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -198,7 +203,8 @@ void ScrollRect::OnScroll(PointerEventData& event) {
         delta.y = 0;
     }
     Vector2 position = content_->anchoredPosition() + delta * scrollSensitivity_;
-    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content_->anchoredPosition());
+    if (movementType_ == MovementType::Clamped)
+        position += CalculateOffset(position - content_->anchoredPosition());
     SetContentAnchoredPosition(position);
     scrolling_ = true;
 }
@@ -217,8 +223,8 @@ void ScrollRect::LateUpdate() {
             if (movementType_ == MovementType::Elastic && Along(offset, axis) != 0) {
                 const float smoothTime = scrolling_ ? elasticity_ * 3 : elasticity_;
                 const float from = Along(position, axis);
-                Along(position, axis) =
-                    Mathf::SmoothDamp(from, from + Along(offset, axis), speed, smoothTime, Mathf::Infinity, dt);
+                Along(position, axis) = Mathf::SmoothDamp(from, from + Along(offset, axis), speed, smoothTime,
+                                                          Mathf::Infinity, dt);
                 if (std::abs(speed) < 1) speed = 0;
             } else if (inertia_) {
                 speed *= std::pow(decelerationRate_, dt);
@@ -242,8 +248,8 @@ void ScrollRect::LateUpdate() {
 
 void ScrollRect::NotifyIfMoved() {
     const Vector2 position = content_->anchoredPosition();
-    const bool moved = !hasPrevious_ || viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ ||
-                       position != prevPosition_;
+    const bool moved = !hasPrevious_ || viewBounds_ != prevViewBounds_ ||
+                       contentBounds_ != prevContentBounds_ || position != prevPosition_;
     prevViewBounds_ = viewBounds_;
     prevContentBounds_ = contentBounds_;
     prevPosition_ = position;

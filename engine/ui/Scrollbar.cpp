@@ -21,7 +21,8 @@ Scrollbar::Scrollbar(const Scrollbar& other)
 
 void Scrollbar::SetValue(float value, bool notify) {
     float clamped = Mathf::Clamp01(value);
-    if (steps_ > 1) clamped = std::round(clamped * static_cast<float>(steps_ - 1)) / static_cast<float>(steps_ - 1);
+    if (steps_ > 1)
+        clamped = std::round(clamped * static_cast<float>(steps_ - 1)) / static_cast<float>(steps_ - 1);
     const bool changed = clamped != value_;
     value_ = clamped;
     UpdateVisuals();
@@ -103,7 +104,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& event) {
 void Scrollbar::OnDrag(PointerEventData& event) {
     const RectTransform* track = Track();
     Vector2 local;
-    if (!track || !IsInteractable() || !RectTransformUtility::ScreenPointToLocalPoint(*track, event.position, local))
+    if (!track || !IsInteractable() ||
+        !RectTransformUtility::ScreenPointToLocalPoint(*track, event.position, local))
         return;
     const Rect r = track->rect();
     const Vector2 center = local - grabOffset_;

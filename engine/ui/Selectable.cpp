@@ -16,7 +16,9 @@ Selectable::Selectable(const Selectable& other)
       transition_(other.transition_),
       colors_(other.colors_) {}
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableAt(transform()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::InteractableAt(transform());
+}
 
 Selectable::State Selectable::currentState() const {
     if (!IsInteractable()) return State::Disabled;
@@ -36,9 +38,13 @@ void Selectable::Awake() {
     fadeElapsed_ = colors_.fadeDuration;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { inside_ = true; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    inside_ = true;
+}
 
-void Selectable::OnPointerExit(PointerEventData&) { inside_ = false; }
+void Selectable::OnPointerExit(PointerEventData&) {
+    inside_ = false;
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
@@ -46,7 +52,9 @@ void Selectable::OnPointerDown(PointerEventData&) {
     Select();
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { down_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    down_ = false;
+}
 
 void Selectable::OnDisable() {
     inside_ = down_ = selected_ = false;
@@ -57,11 +65,21 @@ void Selectable::OnDisable() {
 Color Selectable::TargetTint() const {
     Color tint = colors_.normalColor;
     switch (currentState()) {
-        case State::Normal: tint = colors_.normalColor; break;
-        case State::Highlighted: tint = colors_.highlightedColor; break;
-        case State::Pressed: tint = colors_.pressedColor; break;
-        case State::Selected: tint = colors_.selectedColor; break;
-        case State::Disabled: tint = colors_.disabledColor; break;
+        case State::Normal:
+            tint = colors_.normalColor;
+            break;
+        case State::Highlighted:
+            tint = colors_.highlightedColor;
+            break;
+        case State::Pressed:
+            tint = colors_.pressedColor;
+            break;
+        case State::Selected:
+            tint = colors_.selectedColor;
+            break;
+        case State::Disabled:
+            tint = colors_.disabledColor;
+            break;
     }
     return tint * colors_.colorMultiplier;
 }

@@ -30,7 +30,8 @@ void Shadow::AppendCopy(const UIMesh& source, Vector2 offset, UIMesh& out) const
     for (UIVertex vertex : source) {
         vertex.position.x += offset.x;
         vertex.position.y += offset.y;
-        const std::uint8_t alpha = useGraphicAlpha_ ? static_cast<std::uint8_t>(shade.a * vertex.color.a / 255) : shade.a;
+        const std::uint8_t alpha =
+            useGraphicAlpha_ ? static_cast<std::uint8_t>(shade.a * vertex.color.a / 255) : shade.a;
         vertex.color = {shade.r, shade.g, shade.b, alpha};
         out.push_back(vertex);
     }

@@ -43,9 +43,13 @@ void Slider::SetValue(float value, bool notify) {
     for (const Listener& listener : listeners) listener.action(value_);
 }
 
-float Slider::normalizedValue() const { return min_ == max_ ? 0.0f : Mathf::InverseLerp(min_, max_, value_); }
+float Slider::normalizedValue() const {
+    return min_ == max_ ? 0.0f : Mathf::InverseLerp(min_, max_, value_);
+}
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(min_, max_, value)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(min_, max_, value));
+}
 
 void Slider::SetDirection(Direction direction) {
     direction_ = direction;
@@ -75,7 +79,9 @@ int Slider::Axis() const {
     return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+bool Slider::Reversed() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+}
 
 void Slider::UpdateVisuals() {
     const float n = normalizedValue();
@@ -101,13 +107,15 @@ void Slider::UpdateVisuals() {
 // The value under the pointer along the handle's (or else the fill's) parent rectangle.
 void Slider::UpdateDrag(const PointerEventData& event) {
     const RectTransform* moving = handle_ ? handle_.Get() : fill_.Get();
-    const auto* area = moving ? dynamic_cast<const RectTransform*>(moving->parent()) : RectTransform::Of(this);
+    const auto* area =
+        moving ? dynamic_cast<const RectTransform*>(moving->parent()) : RectTransform::Of(this);
     if (!area) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPoint(*area, event.position, local)) return;
     const Rect r = area->rect();
     const int axis = Axis();
-    float n = axis == 0 ? Mathf::InverseLerp(r.xMin(), r.xMax(), local.x) : Mathf::InverseLerp(r.yMin(), r.yMax(), local.y);
+    float n = axis == 0 ? Mathf::InverseLerp(r.xMin(), r.xMax(), local.x)
+                        : Mathf::InverseLerp(r.yMin(), r.yMax(), local.y);
     if (Reversed()) n = 1 - n;
     SetNormalizedValue(n);
 }
@@ -121,6 +129,8 @@ void Slider::OnDrag(PointerEventData& event) {
     if (IsInteractable()) UpdateDrag(event);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& event) { event.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& event) {
+    event.useDragThreshold = false;
+}
 
 }  // namespace engine

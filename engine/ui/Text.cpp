@@ -30,7 +30,9 @@ void Text::SetText(std::string text) {
     Changed();
 }
 
-std::shared_ptr<Font> Text::font() const { return font_ ? font_ : Font::Default(); }
+std::shared_ptr<Font> Text::font() const {
+    return font_ ? font_ : Font::Default();
+}
 
 void Text::SetFont(std::shared_ptr<Font> font) {
     font_ = std::move(font);
@@ -83,7 +85,9 @@ void Text::SetBestFitRange(int minSize, int maxSize) {
     Changed();
 }
 
-std::shared_ptr<Texture> Text::mainTexture() const { return pages_.empty() ? nullptr : pages_.front(); }
+std::shared_ptr<Texture> Text::mainTexture() const {
+    return pages_.empty() ? nullptr : pages_.front();
+}
 
 std::shared_ptr<Texture> Text::TextureAt(int slot) const {
     return slot >= 0 && slot < static_cast<int>(pages_.size()) ? pages_[slot] : nullptr;
@@ -94,7 +98,9 @@ float Text::PixelsPerUnit() const {
     return owner ? owner->scaleFactor() : 1.0f;
 }
 
-bool Text::NeedsRebuild() const { return PixelsPerUnit() != builtPixelsPerUnit_; }
+bool Text::NeedsRebuild() const {
+    return PixelsPerUnit() != builtPixelsPerUnit_;
+}
 
 TextSettings Text::Settings(int size) const {
     TextSettings settings;

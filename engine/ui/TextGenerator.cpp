@@ -17,8 +17,8 @@ bool IsCjk(char32_t c) {
 }
 
 struct Placed {
-    int index;   // into the styled characters
-    float x;     // pen position in the line, canvas units
+    int index;  // into the styled characters
+    float x;    // pen position in the line, canvas units
     float advance;
 };
 
@@ -47,8 +47,8 @@ float LineWidth(const std::vector<Placed>& chars, const std::vector<StyledChar>&
 }
 
 // Breaks the characters into lines no wider than `maxWidth` (0: no limit).
-std::vector<Line> BreakLines(const std::vector<StyledChar>& text, const Metrics& m, float maxWidth, int baseSize,
-                             float lineSpacing) {
+std::vector<Line> BreakLines(const std::vector<StyledChar>& text, const Metrics& m, float maxWidth,
+                             int baseSize, float lineSpacing) {
     std::vector<Line> lines(1);
     size_t breakAt = 0;  // where the current line may be cut: index into its chars
     const Glyph* previous = nullptr;
@@ -66,7 +66,8 @@ std::vector<Line> BreakLines(const std::vector<StyledChar>& text, const Metrics&
         const Glyph* glyph = m.font.GetGlyph(c.code, m.PixelSize(c.size));
         if (!glyph) continue;
         float advance = m.Units(glyph->advance, c.size);
-        if (previous && previousSize == c.size) advance += m.Units(m.font.Kerning(*previous, *glyph, m.PixelSize(c.size)), c.size);
+        if (previous && previousSize == c.size)
+            advance += m.Units(m.font.Kerning(*previous, *glyph, m.PixelSize(c.size)), c.size);
         Line* line = &lines.back();
         if (IsCjk(c.code)) breakAt = line->chars.size();
         const float pen = line->chars.empty() ? 0.0f : line->chars.back().x + line->chars.back().advance;
@@ -130,11 +131,13 @@ GeneratedText GenerateText(std::string_view utf8, const TextSettings& settings, 
     if (!settings.font) return out;
     const std::vector<StyledChar> text = ParseRichText(utf8, settings.richText, settings.base);
     const Metrics m{*settings.font, settings.pixelsPerUnit};
-    std::vector<Line> lines = BreakLines(text, m, settings.wrap ? rect.width : 0, settings.base.size, settings.lineSpacing);
+    std::vector<Line> lines =
+        BreakLines(text, m, settings.wrap ? rect.width : 0, settings.base.size, settings.lineSpacing);
     if (settings.truncate) {
         float height = 0;
         size_t kept = 0;
-        while (kept < lines.size() && height + lines[kept].height <= rect.height + 1e-3f) height += lines[kept++].height;
+        while (kept < lines.size() && height + lines[kept].height <= rect.height + 1e-3f)
+            height += lines[kept++].height;
         lines.resize(kept);
     }
     out.size = BlockSize(lines);
@@ -173,10 +176,11 @@ GeneratedText GenerateText(std::string_view utf8, const TextSettings& settings, 
             const float boldShift = std::max(1.0f, static_cast<float>(c.size) / 24);
             for (int stroke = 0; stroke < strokes; ++stroke) {
                 const float dx = static_cast<float>(stroke) * boldShift;
-                AddQuad(out.mesh, {{{x0 + dx + (y0 - baseline) * slant, y0, 0}, c.color, {u0, vBottom}, texture},
-                                   {{x0 + dx + (y1 - baseline) * slant, y1, 0}, c.color, {u0, vTop}, texture},
-                                   {{x1 + dx + (y1 - baseline) * slant, y1, 0}, c.color, {u1, vTop}, texture},
-                                   {{x1 + dx + (y0 - baseline) * slant, y0, 0}, c.color, {u1, vBottom}, texture}});
+                AddQuad(out.mesh,
+                        {{{x0 + dx + (y0 - baseline) * slant, y0, 0}, c.color, {u0, vBottom}, texture},
+                         {{x0 + dx + (y1 - baseline) * slant, y1, 0}, c.color, {u0, vTop}, texture},
+                         {{x1 + dx + (y1 - baseline) * slant, y1, 0}, c.color, {u1, vTop}, texture},
+                         {{x1 + dx + (y0 - baseline) * slant, y0, 0}, c.color, {u1, vBottom}, texture}});
             }
         }
         top -= line.height;

@@ -7,7 +7,8 @@
 namespace engine {
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
-    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.emplace_back(&toggle);
+    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end())
+        toggles_.emplace_back(&toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle& toggle) {

@@ -51,7 +51,8 @@ struct CanvasScene {
         canvas->SetWorldCamera(camera);
         root->AddComponent<CanvasScaler>()->SetReferenceResolution({1080, 1920});
         std::vector<std::uint8_t> pixels(32 * 32 * 4, 255);
-        auto sprite = Sprite::Create({.texture = Texture::FromPixels(32, 32, pixels), .border = {8, 8, 8, 8}});
+        auto sprite =
+            Sprite::Create({.texture = Texture::FromPixels(32, 32, pixels), .border = {8, 8, 8, 8}});
         for (int i = 0; i < 300; ++i) {
             Image* image = Add<Image>(root->transform(), i, {64, 80});
             image->SetSprite(sprite);
@@ -124,8 +125,8 @@ BENCHMARK(BM_CanvasRebuildAllDirty)->Unit(benchmark::kMillisecond);
 // Whole frames of the engine with the canvas drawn by the render system: on the null display
 // (no pixels), and headless (SDL's software renderer at 1080 × 1920).
 void BM_CanvasFrameDrawn(benchmark::State& state) {
-    auto display = Display::Create({.mode = state.range(0) ? DisplayMode::Headless : DisplayMode::Null,
-                                    .width = 1080, .height = 1920});
+    auto display = Display::Create(
+        {.mode = state.range(0) ? DisplayMode::Headless : DisplayMode::Null, .width = 1080, .height = 1920});
     CanvasScene scene;
     RenderSystem render(*display);
     scene.engine.AddSystem(render);

@@ -104,7 +104,9 @@ TEST_F(TweenTest, KillByTargetWithCompletingJumpsToTheEnd) {
 TEST_F(TweenTest, DestroyedTargetEndsTheTweenQuietly) {
     SceneObject* box = SceneObject::Create("box");
     bool called = false;
-    Tween::Move(*box->transform(), {10, 0, 0}, 1)->OnComplete([&] { called = true; }).OnKill([&] { called = true; });
+    Tween::Move(*box->transform(), {10, 0, 0}, 1)->OnComplete([&] { called = true; }).OnKill([&] {
+        called = true;
+    });
     test.StepFrames(2);
     Destroy(box);
     test.StepSeconds(2);  // the object is freed meanwhile: the tween must not write to it

@@ -37,23 +37,33 @@ private:
     Log* log_;
 };
 
-class DragRecorder final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragRecorder final : public Behaviour,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler {
 public:
     explicit DragRecorder(Log* log) : log_(log) {}
     void OnBeginDrag(PointerEventData&) override { log_->push_back("begin"); }
-    void OnDrag(PointerEventData& event) override { log_->push_back("drag " + std::to_string(int(event.delta.x))); }
+    void OnDrag(PointerEventData& event) override {
+        log_->push_back("drag " + std::to_string(int(event.delta.x)));
+    }
     void OnEndDrag(PointerEventData&) override { log_->push_back("end"); }
 
 private:
     Log* log_;
 };
 
-class Selectee final : public Behaviour, public ISelectHandler, public IDeselectHandler, public IPointerDownHandler {
+class Selectee final : public Behaviour,
+                       public ISelectHandler,
+                       public IDeselectHandler,
+                       public IPointerDownHandler {
 public:
     explicit Selectee(Log* log) : log_(log) {}
     void OnSelect() override { log_->push_back(sceneObject()->name() + ":select"); }
     void OnDeselect() override { log_->push_back(sceneObject()->name() + ":deselect"); }
-    void OnPointerDown(PointerEventData&) override { EventSystem::current()->SetSelectedGameObject(sceneObject()); }
+    void OnPointerDown(PointerEventData&) override {
+        EventSystem::current()->SetSelectedGameObject(sceneObject());
+    }
 
 private:
     Log* log_;
@@ -128,7 +138,8 @@ TEST_F(EventSystemTest, NestedCanvasWithHigherSortingOrderIsHitFirst) {
 }
 
 TEST_F(EventSystemTest, DraggingTakesThePressFromAButtonUnderTheDraggedObject) {
-    RectTransform* list = AddRect(scene.root(), "list", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600});
+    RectTransform* list =
+        AddRect(scene.root(), "list", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600});
     list->sceneObject()->AddComponent<Graphic>();
     list->sceneObject()->AddComponent<DragRecorder>(&log);
     Target(list, "item", {0, 0}, {200, 100});
@@ -145,7 +156,8 @@ TEST_F(EventSystemTest, DraggingTakesThePressFromAButtonUnderTheDraggedObject) {
     scene.Release(start + Vector2{60, 0});
     scene.test.StepFrames(1);
     // The item is 100 pixels wide on screen: the last move leaves it.
-    EXPECT_EQ(log, (Log{"item:enter", "item:down", "begin", "item:up", "drag 37", "item:exit", "drag 20", "end"}));
+    EXPECT_EQ(log,
+              (Log{"item:enter", "item:down", "begin", "item:up", "drag 37", "item:exit", "drag 20", "end"}));
 }
 
 TEST_F(EventSystemTest, SendClickReachesEveryHandlerOfTheObject) {
@@ -157,7 +169,8 @@ TEST_F(EventSystemTest, SendClickReachesEveryHandlerOfTheObject) {
 }
 
 TEST_F(EventSystemTest, PressingASelectableSelectsItAndPressingElsewhereDeselects) {
-    RectTransform* field = AddRect(scene.root(), "field", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+    RectTransform* field =
+        AddRect(scene.root(), "field", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
     field->sceneObject()->AddComponent<Graphic>();
     field->sceneObject()->AddComponent<Selectee>(&log);
     scene.test.StepFrames(1);

@@ -18,9 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
@@ -42,7 +42,9 @@ std::string Decimal(int value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-std::shared_ptr<Sprite> Disc(int size) { return RoundedBox(size, size / 2); }
+std::shared_ptr<Sprite> Disc(int size) {
+    return RoundedBox(size, size / 2);
+}
 
 std::shared_ptr<Texture> Gradient(Color top, Color bottom) {
     constexpr int kHeight = 256;
@@ -54,8 +56,8 @@ std::shared_ptr<Texture> Gradient(Color top, Color bottom) {
     return Texture::FromPixels(1, kHeight, pixels, "gradient");
 }
 
-RectTransform* Place(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
-                    Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+RectTransform* Place(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
+                     Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     RectTransform* rect = RectTransform::Of(SceneObject::CreateWith<RectTransform>(name));
     rect->SetParent(parent, false);
     rect->SetAnchors(anchorMin, anchorMax);
@@ -97,13 +99,15 @@ const Color kAccent = Hex(0x6C5CE7);
 const Color kGreen = Hex(0x2ECC71);
 const Color kField = Hex(0xF1F2F8);
 
-void SettingRowToggle(Transform* card, const char* name, float y, bool on, const std::shared_ptr<Sprite>& box) {
-    Label(Place(card, name, {0, 1}, {1, 1}, {60, y}, {-120, 80}, {0, 0.5f}), name, 44, kInk, TextAnchor::MiddleLeft);
+void SettingRowToggle(Transform* card, const char* name, float y, bool on,
+                      const std::shared_ptr<Sprite>& box) {
+    Label(Place(card, name, {0, 1}, {1, 1}, {60, y}, {-120, 80}, {0, 0.5f}), name, 44, kInk,
+          TextAnchor::MiddleLeft);
     RectTransform* track = Place(card, "switch", {1, 1}, {1, 1}, {-60, y}, {140, 72}, {1, 0.5f});
     Box(track, box, on ? kAccent : Hex(0xD5D7E3));
     auto* toggle = track->sceneObject()->AddComponent<Toggle>();
     RectTransform* knob = Place(track, "knob", {on ? 1.0f : 0.0f, 0.5f}, {on ? 1.0f : 0.0f, 0.5f},
-                               {on ? -36.0f : 36.0f, 0}, {56, 56});
+                                {on ? -36.0f : 36.0f, 0}, {56, 56});
     Image* knobImage = Box(knob, Disc(64), Color::White());
     SoftShadow(knobImage, 3);
     toggle->SetIsOn(on, false);
@@ -115,7 +119,8 @@ void Field(Transform* card, const char* name, float y, const char* placeholder, 
     Box(rect, box, kField);
     Text* hint = Label(Place(rect, "placeholder", {0, 0}, {1, 1}, {0, 0}, {-60, 0}), placeholder, 40, kMuted,
                        TextAnchor::MiddleLeft, Text::FontStyle::Italic);
-    Text* value = Label(Place(rect, "text", {0, 0}, {1, 1}, {0, 0}, {-60, 0}), "", 42, kInk, TextAnchor::MiddleLeft);
+    Text* value =
+        Label(Place(rect, "text", {0, 0}, {1, 1}, {0, 0}, {-60, 0}), "", 42, kInk, TextAnchor::MiddleLeft);
     auto* field = rect->sceneObject()->AddComponent<InputField>();
     field->SetTextComponent(value);
     field->SetPlaceholder(hint);
@@ -142,11 +147,13 @@ void LevelGrid(Transform* card, const std::shared_ptr<Sprite>& box) {
     auto* grid = view->sceneObject()->AddComponent<RecyclingGridView>();
     grid->SetScrollRect(scroll);
     grid->SetCellTemplate(cell);
-    grid->SetLayout({.cellSize = {124, 124}, .spacing = {20, 20}, .columns = 5, .padding = {}, .margin = 100});
+    grid->SetLayout(
+        {.cellSize = {124, 124}, .spacing = {20, 20}, .columns = 5, .padding = {}, .margin = 100});
     grid->SetFillCell([](SceneObject& cell, int index) {
         const int level = index + 1;
         const bool unlocked = level <= 12;
-        cell.GetComponent<Image>()->SetColor(unlocked ? (level == 12 ? Hex(0xFF7675) : kAccent) : Hex(0xDADCE8));
+        cell.GetComponent<Image>()->SetColor(unlocked ? (level == 12 ? Hex(0xFF7675) : kAccent)
+                                                      : Hex(0xDADCE8));
         Text* number = cell.transform()->Find("number")->sceneObject()->GetComponent<Text>();
         number->SetText(Decimal(level));
         number->SetColor(unlocked ? Color::White() : kMuted);
@@ -192,14 +199,15 @@ void BuildGallery() {
     const auto box = RoundedBox(96, 36);
     const auto pill = RoundedBox(96, 48);
 
-    auto* background = Place(canvas, "background", {0, 0}, {1, 1}, {0, 0}, {0, 0})->sceneObject()->AddComponent<RawImage>();
+    auto* background =
+        Place(canvas, "background", {0, 0}, {1, 1}, {0, 0}, {0, 0})->sceneObject()->AddComponent<RawImage>();
     background->SetTexture(Gradient(Hex(0x5F4BDB), Hex(0xA66CFF)));
 
-    Text* title = Label(Place(canvas, "title", {0, 1}, {1, 1}, {0, -120}, {0, 140}), "Brickfield", 96, Color::White(),
-                        TextAnchor::MiddleCenter, Text::FontStyle::Bold);
+    Text* title = Label(Place(canvas, "title", {0, 1}, {1, 1}, {0, -120}, {0, 140}), "Brickfield", 96,
+                        Color::White(), TextAnchor::MiddleCenter, Text::FontStyle::Bold);
     SoftShadow(title, 6);
-    Label(Place(canvas, "subtitle", {0, 1}, {1, 1}, {0, -215}, {0, 60}), "Settings  \xE8\xAE\xBE\xE7\xBD\xAE", 44,
-          Hex(0xFFFFFF, 0.85f), TextAnchor::MiddleCenter);
+    Label(Place(canvas, "subtitle", {0, 1}, {1, 1}, {0, -215}, {0, 60}), "Settings  \xE8\xAE\xBE\xE7\xBD\xAE",
+          44, Hex(0xFFFFFF, 0.85f), TextAnchor::MiddleCenter);
 
     RectTransform* coins = Place(canvas, "coins", {1, 1}, {1, 1}, {-40, -40}, {250, 84}, {1, 1});
     Box(coins, pill, Hex(0x000000, 0.25f));
@@ -244,11 +252,12 @@ void BuildGallery() {
     arcImage->SetFillMethod(Image::FillMethod::Radial360);
     arcImage->SetFillOrigin(2);
     arcImage->SetFillAmount(0.7f);
-    Box(Place(ring, "hole", {0, 0}, {1, 1}, {0, 0}, {-40, -40}), Disc(128), Color::White())->SetType(Image::Type::Simple);
+    Box(Place(ring, "hole", {0, 0}, {1, 1}, {0, 0}, {-40, -40}), Disc(128), Color::White())
+        ->SetType(Image::Type::Simple);
     Label(Place(ring, "percent", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "70%", 38, kInk, TextAnchor::MiddleCenter,
           Text::FontStyle::Bold);
-    Label(Place(card, "progress label", {0, 1}, {1, 1}, {270, -840}, {-330, 60}, {0, 0.5f}), "Level 12", 48, kInk,
-          TextAnchor::MiddleLeft, Text::FontStyle::Bold);
+    Label(Place(card, "progress label", {0, 1}, {1, 1}, {270, -840}, {-330, 60}, {0, 0.5f}), "Level 12", 48,
+          kInk, TextAnchor::MiddleLeft, Text::FontStyle::Bold);
     Label(Place(card, "progress hint", {0, 1}, {1, 1}, {270, -905}, {-330, 60}, {0, 0.5f}),
           "<color=#2ECC71>280</color> of 400 stars", 38, kMuted, TextAnchor::MiddleLeft);
 
@@ -259,8 +268,8 @@ void BuildGallery() {
         Image* image = Box(rect, pill, color);
         SoftShadow(image, 8);
         rect->sceneObject()->AddComponent<Button>();
-        Text* text = Label(Place(rect, "caption", {0, 0}, {1, 1}, {0, 4}, {0, 0}), caption, 50, Color::White(),
-                           TextAnchor::MiddleCenter, Text::FontStyle::Bold);
+        Text* text = Label(Place(rect, "caption", {0, 0}, {1, 1}, {0, 4}, {0, 0}), caption, 50,
+                           Color::White(), TextAnchor::MiddleCenter, Text::FontStyle::Bold);
         text->sceneObject()->AddComponent<Outline>()->SetEffectColor({0, 0, 0, 0.15f});
     };
     button("cancel", "Cancel", -210, Hex(0xB2B5C8));

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::uint8_t Channel(std::uint32_t rgba, int shift) { return static_cast<std::uint8_t>(rgba >> shift); }
+std::uint8_t Channel(std::uint32_t rgba, int shift) {
+    return static_cast<std::uint8_t>(rgba >> shift);
+}
 
 // The gallery after three frames on `display`, as written to `file`. With
 // BRICKFIELD_UI_GALLERY_DIR set, the screenshot is kept there to be looked at.
@@ -35,7 +37,7 @@ std::shared_ptr<engine::Texture> GalleryFrame(engine::Display& display, const st
 void ExpectGallery(const std::shared_ptr<engine::Texture>& frame) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->width(), 540);
-    const std::uint32_t background = frame->PixelAt(10, 480);  // the gradient beside the card
+    const std::uint32_t background = frame->PixelAt(10, 480);    // the gradient beside the card
     EXPECT_GT(Channel(background, 8), Channel(background, 16));  // more blue than green
     const std::uint32_t card = frame->PixelAt(270, 330);
     EXPECT_GT(Channel(card, 24), 230);  // the white card
@@ -46,7 +48,8 @@ void ExpectGallery(const std::shared_ptr<engine::Texture>& frame) {
 }  // namespace
 
 TEST(GalleryTest, DrawsTheWidgetsHeadless) {
-    auto display = engine::Display::Create({.mode = engine::DisplayMode::Headless, .width = 540, .height = 960});
+    auto display =
+        engine::Display::Create({.mode = engine::DisplayMode::Headless, .width = 540, .height = 960});
     ASSERT_TRUE(display);
     ExpectGallery(GalleryFrame(*display, "ui-gallery.png"));
 }

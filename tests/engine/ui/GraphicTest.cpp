@@ -23,8 +23,8 @@ namespace {
 
 std::shared_ptr<Sprite> SquareSprite(int size, float border) {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(size * size * 4), 255);
-    return Sprite::Create({.texture = Texture::FromPixels(size, size, pixels),
-                           .border = {border, border, border, border}});
+    return Sprite::Create(
+        {.texture = Texture::FromPixels(size, size, pixels), .border = {border, border, border, border}});
 }
 
 float Area(const UIMesh& mesh) {
@@ -41,8 +41,8 @@ struct GraphicTest : ::testing::Test {
 
     template <class T>
     T* Add(const std::string& name, Vector2 center, Vector2 size, Transform* parent = nullptr) {
-        RectTransform* rect = AddRect(parent ? parent : scene.root(), name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                      center, size);
+        RectTransform* rect = AddRect(parent ? parent : scene.root(), name, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                      {0.5f, 0.5f}, center, size);
         return rect->sceneObject()->AddComponent<T>();
     }
 
@@ -79,15 +79,17 @@ TEST_F(GraphicTest, FilledImageCoversItsShare) {
         int origin;
         float amount;
     };
-    const Case cases[] = {{Image::FillMethod::Horizontal, 0, 0.25f}, {Image::FillMethod::Horizontal, 1, 0.6f},
-                          {Image::FillMethod::Vertical, 0, 0.5f},    {Image::FillMethod::Radial360, 0, 0.125f},
-                          {Image::FillMethod::Radial360, 2, 0.25f},  {Image::FillMethod::Radial360, 1, 0.5f},
-                          {Image::FillMethod::Radial360, 3, 1.0f},   {Image::FillMethod::Radial360, 0, 0.0f}};
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, 0, 0.25f}, {Image::FillMethod::Horizontal, 1, 0.6f},
+        {Image::FillMethod::Vertical, 0, 0.5f},    {Image::FillMethod::Radial360, 0, 0.125f},
+        {Image::FillMethod::Radial360, 2, 0.25f},  {Image::FillMethod::Radial360, 1, 0.5f},
+        {Image::FillMethod::Radial360, 3, 1.0f},   {Image::FillMethod::Radial360, 0, 0.0f}};
     for (const Case& c : cases) {
         image->SetFillMethod(c.method);
         image->SetFillOrigin(c.origin);
         image->SetFillAmount(c.amount);
-        EXPECT_NEAR(Area(image->Mesh()), 40000 * c.amount, 1) << static_cast<int>(c.method) << " " << c.amount;
+        EXPECT_NEAR(Area(image->Mesh()), 40000 * c.amount, 1)
+            << static_cast<int>(c.method) << " " << c.amount;
     }
     // A quarter from the bottom, clockwise, is the bottom-left quadrant.
     image->SetFillMethod(Image::FillMethod::Radial360);
@@ -153,7 +155,8 @@ TEST_F(GraphicTest, ShadowAndOutlineCopyTheMeshUnderneath) {
 }
 
 TEST_F(GraphicTest, CanvasGroupAlphaAndMaskReachTheDrawList) {
-    RectTransform* panel = AddRect(scene.root(), "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    RectTransform* panel =
+        AddRect(scene.root(), "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
     panel->sceneObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     panel->sceneObject()->AddComponent<RectMask2D>();
     auto* inside = Add<Image>("inside", {50, 0}, {200, 50}, panel);
@@ -172,7 +175,8 @@ TEST_F(GraphicTest, CanvasGroupAlphaAndMaskReachTheDrawList) {
 }
 
 TEST_F(GraphicTest, TextRichTagsWrapAndBestFit) {
-    ASSERT_TRUE(Font::Default()) << "a font covering Chinese and Latin must be installed (fonts-wqy-microhei)";
+    ASSERT_TRUE(Font::Default())
+        << "a font covering Chinese and Latin must be installed (fonts-wqy-microhei)";
     auto* text = Add<Text>("label", {0, 0}, {400, 100});
     text->SetFontSize(40);
     text->SetColor(Color::White());

@@ -29,7 +29,8 @@ struct InputFieldTest : ::testing::Test {
     std::vector<std::string> ends;
 
     void SetUp() override {
-        RectTransform* box = AddRect(scene.root(), "field", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 100});
+        RectTransform* box =
+            AddRect(scene.root(), "field", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 100});
         box->sceneObject()->AddComponent<Image>();
         RectTransform* text = AddRect(box, "text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, 0});
         label = text->sceneObject()->AddComponent<Text>();
@@ -92,7 +93,7 @@ TEST_F(InputFieldTest, PasswordIsStoredAsTypedAndShownOnlyAsMasks) {
     EXPECT_EQ(ends, (std::vector<std::string>{"s3cret!"}));
     EXPECT_EQ(changes.back(), "s3cret!");
     EXPECT_EQ(changes.size(), 4u);  // two typed chunks, the committed composition, the deletion
-    Type("x");  // not focused: ignored
+    Type("x");                      // not focused: ignored
     scene.test.StepFrames(1);
     EXPECT_EQ(field->text(), "s3cret!");
 }
@@ -111,7 +112,11 @@ TEST_F(InputFieldTest, ContentTypesAndCharacterLimitFilterWhatIsTyped) {
         {InputField::ContentType::Alphanumeric, 0, "ab c_9", "abc9"},
         {InputField::ContentType::Name, 0, "ann  o'neil", "Ann O'neil"},
         {InputField::ContentType::EmailAddress, 0, "a b@c@d.e", "ab@cd.e"},
-        {InputField::ContentType::Standard, 3, "\xE4\xBD\xA0\xE5\xA5\xBD" "ab", "\xE4\xBD\xA0\xE5\xA5\xBD" "a"},
+        {InputField::ContentType::Standard, 3,
+         "\xE4\xBD\xA0\xE5\xA5\xBD"
+         "ab",
+         "\xE4\xBD\xA0\xE5\xA5\xBD"
+         "a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -16,8 +16,10 @@ struct LayoutTest : ::testing::Test {
     testing_support::TestEngine test;
     RectTransform* parent = RectTransform::Of(SceneObject::CreateWith<RectTransform>("parent"));
 
-    RectTransform* Child(const std::string& name, float preferredWidth, float preferredHeight, float flexibleWidth = -1) {
-        RectTransform* child = AddRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    RectTransform* Child(const std::string& name, float preferredWidth, float preferredHeight,
+                         float flexibleWidth = -1) {
+        RectTransform* child =
+            AddRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
         auto* element = child->sceneObject()->AddComponent<LayoutElement>();
         element->SetPreferredSize(0, preferredWidth);
         element->SetPreferredSize(1, preferredHeight);

@@ -37,20 +37,37 @@ TEST(RectTransformTest, OneLayoutUnderTwoReferenceResolutionsAndTwoWindowSizes) 
     };
     const Case cases[] = {
         // 1080 × 1920 by width in 540 × 960: factor 0.5, 192 canvas units per world unit.
-        {{1080, 1920}, 0, 540, 960, {-500 / 192.f, 800 / 192.f, -300 / 192.f, 900 / 192.f},
+        {{1080, 1920},
+         0,
+         540,
+         960,
+         {-500 / 192.f, 800 / 192.f, -300 / 192.f, 900 / 192.f},
          {-520 / 192.f, -940 / 192.f, 520 / 192.f, -790 / 192.f}},
         // The same in a taller 1080 × 2400 window: factor 1, the canvas grows to 2400 high.
-        {{1080, 1920}, 0, 1080, 2400, {-500 / 240.f, 1040 / 240.f, -300 / 240.f, 1140 / 240.f},
+        {{1080, 1920},
+         0,
+         1080,
+         2400,
+         {-500 / 240.f, 1040 / 240.f, -300 / 240.f, 1140 / 240.f},
          {-520 / 240.f, -1180 / 240.f, 520 / 240.f, -1030 / 240.f}},
         // 720 × 1280 by height in 540 × 960: factor 0.75, canvas 720 × 1280.
-        {{720, 1280}, 1, 540, 960, {-320 / 128.f, 480 / 128.f, -120 / 128.f, 580 / 128.f},
+        {{720, 1280},
+         1,
+         540,
+         960,
+         {-320 / 128.f, 480 / 128.f, -120 / 128.f, 580 / 128.f},
          {-340 / 128.f, -620 / 128.f, 340 / 128.f, -470 / 128.f}},
         // The same in a wide 1200 × 960 window: canvas 1600 × 1280.
-        {{720, 1280}, 1, 1200, 960, {-760 / 128.f, 480 / 128.f, -560 / 128.f, 580 / 128.f},
+        {{720, 1280},
+         1,
+         1200,
+         960,
+         {-760 / 128.f, 480 / 128.f, -560 / 128.f, 580 / 128.f},
          {-780 / 128.f, -620 / 128.f, 780 / 128.f, -470 / 128.f}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.reference.x << "x" << c.reference.y << " in " << c.width << "x" << c.height);
+        SCOPED_TRACE(testing::Message()
+                     << c.reference.x << "x" << c.reference.y << " in " << c.width << "x" << c.height);
         testing_support::TestEngine test;
         SceneObject* root = SceneObject::CreateWith<RectTransform>("Canvas");
         auto* canvas = root->AddComponent<Canvas>();
@@ -60,7 +77,8 @@ TEST(RectTransformTest, OneLayoutUnderTwoReferenceResolutionsAndTwoWindowSizes) 
         canvas->SetWorldCamera(ui_test::MakeCamera(c.width, c.height));
         // Children made before the canvas is placed follow it when it is.
         RectTransform* box = AddRect(root->transform(), "box", {0, 1}, {0, 1}, {0, 1}, {40, -60}, {200, 100});
-        RectTransform* bar = AddRect(root->transform(), "bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-40, 150});
+        RectTransform* bar =
+            AddRect(root->transform(), "bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-40, 150});
         Canvas::ForceUpdateCanvases();
         ExpectCorners(box->GetWorldCorners(), c.box[0], c.box[1], c.box[2], c.box[3]);
         ExpectCorners(bar->GetWorldCorners(), c.bar[0], c.bar[1], c.bar[2], c.bar[3]);
@@ -112,7 +130,8 @@ TEST(RectTransformTest, SizeChangedListenersHearOwnAndParentChanges) {
     testing_support::TestEngine test;
     RectTransform* parent = RectTransform::Of(SceneObject::CreateWith<RectTransform>("parent"));
     RectTransform* stretched = AddRect(parent, "stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    RectTransform* fixed = AddRect(parent, "fixed", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    RectTransform* fixed =
+        AddRect(parent, "fixed", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     int stretchedHeard = 0;
     int fixedHeard = 0;
     stretched->AddSizeChangedListener([&] { ++stretchedHeard; });

@@ -4,8 +4,8 @@
 
 #include "engine/core/Objects.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RecyclingGridView.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -46,7 +46,8 @@ struct RecyclingGridViewTest : ::testing::Test {
         grid = view->sceneObject()->AddComponent<RecyclingGridView>();
         grid->SetScrollRect(scroll);
         grid->SetCellTemplate(cell);
-        grid->SetLayout({.cellSize = {200, 200}, .spacing = {20, 20}, .columns = 5, .padding = {}, .margin = 100});
+        grid->SetLayout(
+            {.cellSize = {200, 200}, .spacing = {20, 20}, .columns = 5, .padding = {}, .margin = 100});
         grid->SetFillCell([this](SceneObject& cell, int index) {
             cell.GetComponent<LevelCell>()->index = index;
             ++fills[index];

@@ -17,7 +17,8 @@ struct ScrollRectTest : ::testing::Test {
     RectTransform* content = nullptr;
 
     void SetUp() override {
-        RectTransform* view = AddRect(scene.root(), "view", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 600});
+        RectTransform* view =
+            AddRect(scene.root(), "view", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 600});
         view->sceneObject()->AddComponent<Graphic>();
         view->sceneObject()->AddComponent<RectMask2D>();
         content = AddRect(view, "content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 3000});

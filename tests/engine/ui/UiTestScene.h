@@ -24,8 +24,9 @@ inline engine::Camera* MakeCamera(int width, int height) {
 }
 
 // A child UI element with anchors, pivot, anchored position and size.
-inline engine::RectTransform* AddRect(engine::Transform* parent, const std::string& name, engine::Vector2 anchorMin,
-                                      engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 position,
+inline engine::RectTransform* AddRect(engine::Transform* parent, const std::string& name,
+                                      engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                      engine::Vector2 pivot, engine::Vector2 position,
                                       engine::Vector2 sizeDelta) {
     auto* rect = engine::RectTransform::Of(engine::SceneObject::CreateWith<engine::RectTransform>(name));
     rect->SetParent(parent, false);

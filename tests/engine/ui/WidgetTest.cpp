@@ -19,8 +19,8 @@ struct WidgetTest : ::testing::Test {
 
     template <class T>
     T* Widget(const std::string& name, Vector2 center, Vector2 size, Transform* parent = nullptr) {
-        RectTransform* rect = AddRect(parent ? parent : scene.root(), name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                      center, size);
+        RectTransform* rect = AddRect(parent ? parent : scene.root(), name, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                      {0.5f, 0.5f}, center, size);
         rect->sceneObject()->AddComponent<Image>();
         return rect->sceneObject()->AddComponent<T>();
     }
@@ -60,11 +60,14 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOn) {
     Toggle* toggles[3];
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        toggles[i] = Widget<Toggle>("t" + std::to_string(i), {static_cast<float>(i) * 200 - 200, 0}, {150, 150});
-        RectTransform* check = AddRect(RectTransform::Of(toggles[i]), "check", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        toggles[i] =
+            Widget<Toggle>("t" + std::to_string(i), {static_cast<float>(i) * 200 - 200, 0}, {150, 150});
+        RectTransform* check =
+            AddRect(RectTransform::Of(toggles[i]), "check", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         toggles[i]->SetGraphic(check->sceneObject()->AddComponent<Image>());
         toggles[i]->SetGroup(group);
-        toggles[i]->AddValueChangedListener([&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggles[i]->AddValueChangedListener(
+            [&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
     }
     toggles[0]->SetIsOn(true);
     scene.test.StepFrames(1);
@@ -83,7 +86,8 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOn) {
 
 TEST_F(WidgetTest, SliderFollowsThePointerAndPlacesFillAndHandle) {
     auto* slider = Widget<Slider>("slider", {0, 0}, {800, 60});
-    RectTransform* area = AddRect(RectTransform::Of(slider), "area", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* area =
+        AddRect(RectTransform::Of(slider), "area", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     RectTransform* fill = AddRect(area, "fill", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     RectTransform* handle = AddRect(area, "handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {40, 0});
     slider->SetFillRect(fill);
@@ -112,7 +116,8 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndPlacesFillAndHandle) {
 
 TEST_F(WidgetTest, ScrollbarHandleCoversItsSizeAndDragsWithThePointer) {
     auto* bar = Widget<Scrollbar>("bar", {0, 0}, {40, 1000});
-    RectTransform* handle = AddRect(RectTransform::Of(bar), "handle", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* handle =
+        AddRect(RectTransform::Of(bar), "handle", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     handle->sceneObject()->AddComponent<Image>();
     bar->SetDirection(Scrollbar::Direction::BottomToTop);
     bar->SetHandleRect(handle);
