@@ -7,7 +7,6 @@
 #include "engine/math/Random.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 namespace {
@@ -99,14 +98,6 @@ std::shared_ptr<Tween> LaunchShake(Transform& transform, Getter get, Setter set,
 }
 
 }  // namespace
-
-std::shared_ptr<Tween> PropertyTween::Launch(float seconds, std::function<void()> start,
-                                             std::function<void(float)> apply, Object* target) {
-    auto tween = std::make_shared<PropertyTween>(seconds, std::move(start), std::move(apply));
-    if (target) tween->SetTarget(target);
-    TweenSystem::Launch(tween);
-    return tween;
-}
 
 std::shared_ptr<Tween> Tween::Move(Transform& transform, Vector3 to, float seconds) {
     return LaunchVector(transform, &Transform::position, &Transform::SetPosition, to, seconds);

@@ -77,7 +77,9 @@ RectTransform* Canvas::rectTransform() const {
 Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
     const auto view = camera();
     if (!view) return {screen.x, screen.y, 0};
-    return view->ScreenToWorldPoint({screen.x, screen.y, planeDistance_});
+    const Canvas* root = this;
+    while (const Canvas* parent = root->ParentCanvas()) root = parent;
+    return view->ScreenToWorldPoint({screen.x, screen.y, root->planeDistance_});
 }
 
 Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {

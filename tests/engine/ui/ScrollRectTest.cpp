@@ -99,3 +99,38 @@ TEST_F(ScrollRectTest, ClampedStopsAtTheEdgeAndNormalizedPositionPlacesContent) 
     EXPECT_NEAR(content->anchoredPosition().y, 1800, 1e-2f);
     EXPECT_NEAR(scroll->normalizedPosition().y, 0.25f, 1e-4f);
 }
+
+namespace {
+
+// A mouse wheel: the Input facade has none, so the wheel comes through the pointer source.
+class Wheel final : public IPointerSource {
+public:
+    PointerSample SamplePointer() override {
+        PointerSample sample{.position = position, .scrollDelta = pending};
+        pending = {};
+        return sample;
+    }
+    Vector2 position;
+    Vector2 pending;
+};
+
+}  // namespace
+
+TEST_F(ScrollRectTest, TheWheelScrollsTheViewUnderThePointer) {
+    Wheel wheel;
+    wheel.position = scene.ScreenOf({0, 0});
+    scene.events->SetPointerSource(&wheel);
+    scroll->SetScrollSensitivity(30);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    wheel.pending = {0, -2};  // turned down: shows what is below
+    scene.test.StepFrames(1);
+    EXPECT_NEAR(content->anchoredPosition().y, 60, 1e-3f);
+    wheel.pending = {0, 5};  // back up, stopped at the top
+    scene.test.StepFrames(1);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
+    wheel.position = scene.ScreenOf({400, 0});  // beside the view: nothing scrolls
+    wheel.pending = {0, -2};
+    scene.test.StepFrames(1);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
+    scene.events->SetPointerSource(nullptr);
+}
