@@ -1,11 +1,43 @@
 #include "game/play/PlayHooks.h"
 
+#include <map>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 
 namespace Game {
+
+namespace {
+
+// Without an effects channel a clip plays once on a source of its own, kept across scenes. Each
+// path is read once; a missing clip is logged once and stays silent.
+void PlayOnOwnSource(const std::string& clipPath) {
+    static std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clips;
+    static engine::Ref<engine::AudioSource> source;
+    auto [entry, added] = clips.try_emplace(clipPath);
+    if (added) {
+        if (auto file = engine::Resources::FindFile(clipPath, {".wav", ".ogg"}))
+            entry->second = engine::AudioClip::Load(file->string());
+        else
+            engine::Debug::LogWarning("No sound at \"" + clipPath + "\"");
+    }
+    if (!entry->second) return;
+    if (!source) {
+        engine::SceneObject* object = engine::SceneObject::Create("PlaySfx");
+        engine::DontDestroyOnLoad(object);
+        source = object->AddComponent<engine::AudioSource>();
+    }
+    source->PlayOneShot(entry->second);
+}
+
+}  // namespace
 
 void PlayHooks::CallCellExplosion(engine::Vector3 position) {
     if (CellExplosion) CellExplosion(position);
@@ -43,7 +75,10 @@ void PlayHooks::CallShowBeginnerGuide2() {
 std::shared_ptr<engine::Sprite> PlayHooks::CallBallSkin() { return BallSkin ? BallSkin() : nullptr; }
 
 void PlayHooks::CallPlaySfx(const std::string& clipPath) {
-    if (PlaySfx) PlaySfx(clipPath);
+    if (PlaySfx)
+        PlaySfx(clipPath);
+    else
+        PlayOnOwnSource(clipPath);
 }
 
 bool PlayHooks::UsingHammer() { return IsUsingHammer ? IsUsingHammer() : false; }

@@ -33,7 +33,7 @@ struct PlayHooks {
     static inline std::function<void()> ShowBeginnerGuide2;
     // The selected ball skin's sprite (from the atlas "Balls"); none keeps the template's sprite.
     static inline std::function<std::shared_ptr<engine::Sprite>()> BallSkin;
-    // Plays a clip path on the effects channel.
+    // Plays a clip path on the effects channel; unset, the clip plays on a source of the play code.
     static inline std::function<void(const std::string&)> PlaySfx;
     // The playfield manager's hammer mode, and its blow on a numbered brick.
     static inline std::function<bool()> IsUsingHammer;

@@ -79,8 +79,11 @@ TEST_F(AimTest, ABrickHitShowsNoReflectionAndTheLineStopsAtTheHit) {
     EXPECT_EQ(Shown(player->trajectoryDotsReflect), 0);
     const float length = hit.point.y - player->transform()->position().y;
     EXPECT_EQ(Shown(player->trajectoryDots), static_cast<int>(std::floor(length / 0.1f)) + 1);
-    for (const auto& dot : player->trajectoryDots)
-        if (dot->activeSelf()) EXPECT_LE(dot->transform()->position().y, hit.point.y + 1e-4f);
+    for (const auto& dot : player->trajectoryDots) {
+        if (dot->activeSelf()) {
+            EXPECT_LE(dot->transform()->position().y, hit.point.y + 1e-4f);
+        }
+    }
 }
 
 TEST_F(AimTest, BeyondTheConeEveryDotAndMarkerHidesAndTheReleaseLaunchesNothing) {

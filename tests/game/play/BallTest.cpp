@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -215,4 +217,17 @@ TEST_F(BallTest, TheRecycleZonePutsABallBackAtAFirePointKeepingItsVelocity) {
     EXPECT_NEAR(std::abs(at.x), 1.0f, 1e-4f);
     EXPECT_GT(at.y, 1.5f);
     EXPECT_NEAR(ball->body()->velocity().y, -10, 1e-3f);
+}
+
+TEST_F(BallTest, WithoutAnEffectsChannelTheHitSoundPlaysFromTheResources) {
+    PlayArena arena;
+    engine::AudioSystem audio(engine::AudioSystem::Mode::Null);
+    arena.test.engine().AddSystem(audio);
+    PlayArena::Brick({0, 1.0f}, 5);
+    arena.LaunchBall({0, 0, 0}, {0, 10});
+    arena.test.StepSeconds(0.1);
+    engine::SceneObject* player = engine::SceneObject::FindByName("PlaySfx");
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->GetComponent<engine::AudioSource>()->isPlaying());
+    arena.test.engine().RemoveSystem(audio);
 }

@@ -22,20 +22,12 @@ namespace {
 struct PlayerTest : ::testing::Test {
     explicit PlayerTest(::GameType mode = ::GameType::Classic) : arena(mode) {
         Client::Create()->Init({});
-        auto record = [this](const char* name) {
-            return EventListener::Keyed(this, static_cast<int>(events.size() + 100),
-                                        [this, name](const ClientEvent&, const EventArgs& args) {
-                                            events.push_back(std::string(name) +
-                                                             (std::any_cast<bool>(args.at(0)) ? "+" : "-"));
-                                        });
-        };
         EventManager::EventBallSpeedChanged.Register(EventListener::Keyed(this, 1, [this](const ClientEvent&, const EventArgs& args) {
             events.push_back(std::any_cast<bool>(args.at(0)) ? "speed+" : "speed-");
         }));
         EventManager::EventGameBallLaunched.Register(EventListener::Keyed(this, 2, [this](const ClientEvent&, const EventArgs& args) {
             events.push_back(std::any_cast<bool>(args.at(0)) ? "launch+" : "launch-");
         }));
-        (void)record;
     }
     ~PlayerTest() override {
         Game::InputManager::OnSwipeStarted.Clear();
@@ -108,17 +100,18 @@ TEST_F(PlayerTest, AVolleyOf20LeavesAtTheIntervalSpeedsUpOnceAndEndsTheTurnOnce)
     EXPECT_EQ(turnsEnded, 1);
 }
 
-TEST_F(PlayerTest, BallsKeepTheirSpeedInFlightAndDoubleItOnce) {
+TEST_F(PlayerTest, BallsKeepTheirSpeedOffEverySurfaceUntilTheSpeedUpDoublesIt) {
     Game::Player* player = Launcher(1);
-    Release({0.31f, 1, 0});
+    Release({0.98f, 0.2f, 0});  // a long flight between the side walls
+    // The speed-up comes 0.25 + 0.5 + 3 s after the release.
+    for (double step : {0.5, 1.0, 1.0, 1.0}) {  // at 0.5, 1.5, 2.5 and 3.5 s
+        arena.test.StepSeconds(step);
+        ASSERT_EQ(player->flyingBalls.size(), 1u);
+        EXPECT_NEAR(player->flyingBalls[0]->body()->velocity().Magnitude(), 10, 0.05f);
+    }
     arena.test.StepSeconds(0.5);
     ASSERT_EQ(player->flyingBalls.size(), 1u);
-    Game::Ball* ball = player->flyingBalls[0].Get();
-    for (int i = 0; i < 20 && turnsEnded == 0; ++i) {
-        arena.test.StepSeconds(0.1);
-        if (ball->sceneObject()->activeSelf() && !player->flyingBalls.empty() && engine::Time::time() < 3.7)
-            EXPECT_NEAR(ball->body()->velocity().Magnitude(), 10, 0.05f);
-    }
+    EXPECT_NEAR(player->flyingBalls[0]->body()->velocity().Magnitude(), 20, 0.1f);
 }
 
 TEST_F(PlayerTest, TheLauncherMovesToTheLastLandingBeforeTheFirstHandBackCompletes) {
