@@ -7,6 +7,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameModel.h"
 #include "game/play/InputManager.h"
 #include "game/play/PlayHooks.h"
@@ -140,4 +145,36 @@ TEST_F(InputManagerTest, BeforeTheFirstPlayGuideTheAimSweepsByItselfAlongTheMidd
     }
     EXPECT_LT(smallestX, -1.0f);
     EXPECT_GT(largestX, 1.0f);
+}
+
+TEST_F(InputManagerTest, APressOnAHudButtonStartsNoAimAndItsReleaseRaisesNothing) {
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetWorldCamera(camera);
+    root->AddComponent<engine::GraphicRaycaster>();
+    engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* button = engine::RectTransform::Of(engine::SceneObject::CreateWith<engine::RectTransform>("Recall"));
+    button->SetParent(canvas->rectTransform(), false);
+    button->SetAnchors({0, 1}, {0, 1});
+    button->SetPivot({0, 1});
+    button->SetSizeDelta({200, 200});
+    button->SetAnchoredPosition({0, 0});
+    button->sceneObject()->AddComponent<engine::Image>();
+    engine::Canvas::ForceUpdateCanvases();
+    player->StartTurn();
+
+    const engine::Vector2 corner = canvas->WorldToScreenPoint(button->TransformPoint({100, -100, 0}));
+    ASSERT_TRUE(Game::InputManager::IfTouchUI() || !engine::EventSystem::current()->RaycastAll(corner).empty());
+    input.Inject(engine::InputEvent::MouseDown(corner.x, corner.y));
+    arena.test.StepFrames(1);
+    Drag({1, 1});
+    Lift({1, 1});
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(player->volleyState(), Game::VolleyState::Aiming);
+    // Away from the button the same gesture aims and fires.
+    Press({0, 0});
+    Lift({1, 1});
+    EXPECT_EQ(starts.size(), 1u);
+    EXPECT_EQ(player->volleyState(), Game::VolleyState::Launching);
 }
