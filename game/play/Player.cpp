@@ -178,10 +178,11 @@ engine::Routine Player::UpdateTimer() {
 bool Player::AllBallsStoped() const { return launchDone_ && stopedBallsCount >= launchedCount_; }
 
 void Player::OnBallHitFloor(Ball* ball) {
-    if (!ball) return;
+    // Only a ball of this volley still out returns, and only once.
+    if (!ball || std::erase_if(flyingBalls, [ball](const engine::Ref<Ball>& flying) { return flying.Get() == ball; }) == 0)
+        return;
     ball->EnableCollider(false);
     if (ball->body()) ball->body()->SetVelocity(engine::Vector2::Zero());
-    std::erase_if(flyingBalls, [ball](const engine::Ref<Ball>& flying) { return flying.Get() == ball; });
     const bool gravity = IsGravityMode();
     if (stopedBallsCount == 0) {
         if (!gravity) {
@@ -225,6 +226,11 @@ void Player::CompleteFloorReturn(const engine::Ref<Ball>& ball, std::uint32_t vo
 }
 
 void Player::RecallAllBall(float flyTimes, std::function<void()> action) {
+    // Between a turn's end and the next aim no ball is out and the turn has ended once already.
+    if (state_ == VolleyState::Ended || state_ == VolleyState::Idle) {
+        if (action) Invoke(action, flyTimes);
+        return;
+    }
     if (launchRoutine_) StopRoutine(launchRoutine_);
     launchRoutine_ = {};
     UnsubscribeToInputManager();

@@ -201,6 +201,19 @@ TEST_F(PlayerTest, ARecallWithNoBallOutEndsTheTurnAfterItsTime) {
     EXPECT_EQ(turnsEnded, 1);
 }
 
+TEST_F(PlayerTest, ARecallAfterTheTurnHasEndedRunsItsActionButEndsNoSecondTurn) {
+    Game::Player* player = Launcher(1);
+    player->RecallAllBall(0.1f, nullptr);
+    arena.test.StepSeconds(0.2);
+    ASSERT_EQ(turnsEnded, 1);
+    int actions = 0;
+    player->RecallAllBall(0.1f, [&] { ++actions; });
+    arena.test.StepSeconds(0.2);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(turnsEnded, 1);
+    EXPECT_EQ(GameModel::Ins()->Cups(), 1);
+}
+
 TEST_F(PlayerTest, BallsAddedByAToolWhileAVolleyFliesDoNotHangTheTurn) {
     Game::Player* player = Launcher(5);
     Release({0.3f, 1, 0});
