@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/Platform.h"
 #include "app/Scenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/prefs/PrefsSystem.h"
 
 namespace app {
 namespace {
@@ -27,26 +27,32 @@ int RunGame(const Options& options) {
         std::fputs("brickfield: no display found (DISPLAY is not set); run with --headless\n", stderr);
         return 1;
     }
+    std::string error;
+    std::unique_ptr<Platform> platform = Platform::Create(options, error);  // outlives the engine
+    if (!platform) {
+        std::fprintf(stderr, "brickfield: %s\n", error.c_str());
+        return 2;
+    }
     std::unique_ptr<engine::Clock> clock;
     if (options.headless)
         clock = std::make_unique<engine::FixedClock>();
     else
         clock = std::make_unique<engine::RealClock>();
-    engine::PrefsSystem prefsSystem;  // outlives the engine, which flushes through it on quit
     engine::Engine engine({.clock = std::move(clock), .dataPath = options.dataDir, .fixedDeltaTime = 0.02f});
     engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
     engine::Prefs::Open(options.dataDir / "prefs.txt");
-    engine.AddSystem(prefsSystem);
+    platform->Attach(engine);
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
         engine.RunFrame();
+    const bool screenshotWritten = options.screenshot.empty() || platform->SaveScreenshot(options.screenshot.string());
     engine.Shutdown();
     engine::Prefs::Close();
     engine::Debug::SetLogFile("");
-    return 0;
+    return screenshotWritten ? 0 : 1;
 }
 
 }  // namespace app

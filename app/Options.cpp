@@ -40,6 +40,8 @@ const char* UsageText() {
            "  --scene NAME      development: start in this scene instead of \"Menu\"\n"
            "  --mode MODE       development: the run's mode, Classic, Gravity, Level or Hundred\n"
            "  --level N         development: the run's level number, 1 to 439\n"
+           "  --screenshot FILE write the last frame to FILE as PNG (with --frames N)\n"
+           "  --input-script FILE  replay the timed pointer and key events of FILE\n"
            "  --help            this text\n";
 }
 
@@ -80,6 +82,12 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--data-dir") {
             if (!value(text)) return std::nullopt;
             options.dataDir = std::filesystem::path(text);
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return std::nullopt;
+            options.screenshot = std::filesystem::path(text);
+        } else if (arg == "--input-script") {
+            if (!value(text)) return std::nullopt;
+            options.inputScript = std::filesystem::path(text);
         } else if (arg == "--scene") {
             if (!value(text)) return std::nullopt;
             options.scene = std::string(text);

@@ -16,6 +16,8 @@ struct Options {
     std::filesystem::path dataDir;     // the application's data folder
     std::optional<uint32_t> seed;      // seed of the game's random generator
     std::string scene = "Menu";        // development: the scene to start in
+    std::filesystem::path screenshot;   // write the last frame here as PNG (empty: none)
+    std::filesystem::path inputScript;  // replay this file's timed pointer and key events (empty: none)
     std::optional<::GameType> mode;    // development: the mode of the run the play scene plays
     std::optional<int> level;          // development: the level number of that run
     bool help = false;

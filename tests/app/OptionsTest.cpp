@@ -19,7 +19,7 @@ std::optional<app::Options> Parse(std::vector<const char*> args, std::string* er
 
 TEST(OptionsTest, ReadsEveryOption) {
     auto options = Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7", "--scene", "Game",
-                          "--mode", "Gravity", "--level", "12"});
+                          "--mode", "Gravity", "--level", "12", "--screenshot", "shot.png", "--input-script", "aim.txt"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);
@@ -28,6 +28,8 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options->scene, "Game");
     EXPECT_EQ(options->mode, GameType::Gravity);
     EXPECT_EQ(options->level, 12);
+    EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_EQ(options->inputScript, "aim.txt");
 }
 
 TEST(OptionsTest, RunModeAndLevelAreDevelopmentChoices) {
