@@ -16,6 +16,7 @@
 #include "game/core/Constants.h"
 #include "game/core/GameModel.h"
 #include "game/core/LoadingBehaviour.h"
+#include "game/play/Player.h"
 
 namespace Game {
 namespace {
@@ -49,7 +50,10 @@ void GameManager::Awake() {
     PlaceBounds();
     SetUpPlayer();
     BuildSlotTable();
+    InstallPlayHooks();
 }
+
+Player* GameManager::Launcher() const { return player ? player->GetComponent<Player>() : nullptr; }
 
 ::GameType GameManager::CurrentRunMode() {
     return GameModel::Ins() ? GameModel::Ins()->GameType() : ::GameType::Classic;
@@ -118,6 +122,17 @@ void GameManager::SetUpPlayer() {
                  .ballScale = IsGravity() ? stepX * 0.5f : stepX,
                  .screenRect = screenRect};
     PlacePlayer(0);
+    Player* launcherBehaviour = Launcher();
+    if (!launcherBehaviour) return;
+    launcherBehaviour->SetSpeed(launcher_.speed);
+    launcherBehaviour->SetSpawnFrequency(launcher_.spawnFrequency);
+    launcherBehaviour->SetBallScale(launcher_.ballScale);
+    launcherBehaviour->SetScreenRect(launcher_.screenRect);
+    launcherBehaviour->SetUpTrajectoryDots();
+    const engine::Ref<GameManager> self(this);
+    launcherBehaviour->TurnEnded = [self] {
+        if (self) self->OnTurnEnded();
+    };
 }
 
 void GameManager::BuildSlotTable() {

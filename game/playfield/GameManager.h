@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "foundation/base/Singleton.h"
 #include "game/core/GameType.h"
+#include "game/core/LevelData.h"
+#include "game/core/LevelPalette.h"
 #include "game/playfield/Node.h"
 
 namespace engine {
@@ -16,6 +23,8 @@ class SceneObject;
 }  // namespace engine
 
 namespace Game {
+
+class Player;
 
 // What the playfield hands the launcher when it sets the scene up.
 struct LauncherSettings {
@@ -28,14 +37,82 @@ struct LauncherSettings {
 // The playfield manager of the play scene: fits the play area to the screen, places the walls,
 // the grid container and the launcher, computes the grid step and builds the slot table when it
 // wakes, and answers the slot geometry. The scene's settings (the public fields) must be filled
-// before the object becomes active.
+// before the object becomes active. On its first frame it starts the run of the current mode and
+// drives it: rows and level placement (GameManager_rows.cpp), the turn loop with loss, warning,
+// scoring and game over (GameManager_turn.cpp), pickups, bombs and the paid tools
+// (GameManager_tools.cpp).
 //
 // Templates and weights of different lengths stop the set-up: the error is logged, the manager
 // stays disabled (it starts no run) and the menu scene is loaded.
 class GameManager final : public foundation::Singleton<GameManager> {
 public:
+    using CellList = std::vector<engine::Ref<BaseCell>>;
+
+    // Play-scene effects by name ("row", "column", "cross", "bomb", "hammer") at a world point;
+    // nothing is shown while it is unset.
+    static inline std::function<void(std::string_view effect, engine::Vector3 at)> ShowEffect;
+
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
     void RemapReferences(engine::ReferenceRemapper& remapper) override;
+
+    // Run start.
+    void StartGame(int initBalls, float x);
+    void StartPlayer(int initBalls, float x);
+    void DisplayPlayer(bool isShown);
+
+    // Rows and levels.
+    void CreateLine();
+    void CreateGravityLine();
+    BaseCell* CreateBrick(int x, int y);
+    BaseCell* CreatBrick(int x, int y, const engine::SceneObject* cellTemplate, int value);
+    void InitCell(BaseCell& cell, int defaultValue);
+    void UpgradeDifficulty();
+    void InitLevel();
+    void LoadNewLine();
+    // The template of a draw r in [0, total of the weights]: the first whose running sum exceeds r,
+    // the last for a draw equal to the total.
+    [[nodiscard]] static int PickWeighted(const std::vector<float>& weights, float r);
+
+    // The turn loop.
+    void NextTurn();
+    void OnTurnEnded();
+    void MoveGrid();
+    [[nodiscard]] bool CheckLoose();
+    void CheckShowWaring();
+    void ShowWaring();
+    void GameOver();
+    void DestroyDelayCellList();
+    void DestroyBottomPropCellList();
+    void Cell_OnDestroyedByBall(BaseCell* cell);
+    void CheckHundredBallWin();
+    void ClearAllCell();
+
+    // Pickups and bombs (the cells' "collision" callbacks).
+    void AddBall_OnCollision(BaseCell* sender);
+    void AddDiamond_OnCollision(BaseCell* sender);
+    void ClearRow_OnCollision(BaseCell* sender);
+    void ClearColumn_OnCollision(BaseCell* sender);
+    void ClearX_OnCollision(BaseCell* sender);
+    void Bomb_OnCollisionLast(BaseCell* sender);
+    void AddToDelayCellListWaitDestroy(BaseCell* cell);
+    [[nodiscard]] std::optional<CellList> GetRowCells(const BaseCell& cell) const;
+    [[nodiscard]] std::optional<CellList> GetColumnCells(const BaseCell& cell) const;
+    [[nodiscard]] std::optional<CellList> GetXCells(const BaseCell& cell) const;
+    [[nodiscard]] CellList GetNeighborCells(const BaseCell& cell) const;
+
+    // Tools and buttons.
+    void UsingHarmerClick();
+    void HarmDestoryOneCell(BaseCell& cell);
+    void earthShake();
+    void ReMoveBottomRowItems(bool isRevival);
+    void AddBallByProp();
+    void AddGravityBallByProp();
+    void OnVideoBtnClick();
+    void OnPauseBtnClick();
+    void OnHelpBtnClick();
+    void OnChangeThemeClick();
 
     // Local position of the slot of column `x` and row `y` inside the grid container.
     [[nodiscard]] engine::Vector3 GetPositionFromModel(int x, int y) const;
@@ -63,6 +140,29 @@ public:
     // The mode of the run to play: the run model's, Classic when there is none.
     [[nodiscard]] static ::GameType CurrentRunMode();
 
+    // Run state.
+    [[nodiscard]] Player* Launcher() const;
+    [[nodiscard]] const CellList& Cells() const { return cells; }
+    [[nodiscard]] int NTurn() const { return nTurn; }
+    [[nodiscard]] int BottomRowIndex() const { return bottomRowIndex; }
+    [[nodiscard]] int CurrentMinCellCount() const { return currentMinCellCount; }
+    [[nodiscard]] int CurrentMaxCellCount() const { return currentMaxCellCount; }
+    [[nodiscard]] int CurrentScores() const { return currentScores; }
+    [[nodiscard]] int GetStars() const { return getStars; }
+    [[nodiscard]] int TotalPassLevel() const { return totalPassLevel; }
+    [[nodiscard]] int BallToAddCount() const { return ballToAddCount; }
+    [[nodiscard]] bool IsMoving() const { return isMoving; }
+    [[nodiscard]] bool IsGameInited() const { return isGameInited; }
+    [[nodiscard]] bool IsWin() const { return isWin; }
+    [[nodiscard]] bool GenerateAll() const { return generateAll; }
+    // True once a result dialog has been opened (a lost run given up, a level won): no further
+    // turn starts under it.
+    [[nodiscard]] bool IsRunOver() const { return runOver_; }
+    [[nodiscard]] const CellList& DelayDestoryCells() const { return delayDestoryCells; }
+    [[nodiscard]] const CellList& BottomPropCells() const { return bottomPropCells; }
+    [[nodiscard]] const std::vector<engine::Ref<engine::SceneObject>>& DropBalls() const { return dropBalls; }
+    [[nodiscard]] const std::optional<LevelData>& CurrentLevel() const { return _levelData; }
+
     // Settings of the scene.
     float speed = 10;
     float gravityModelSpeed = 5;
@@ -74,6 +174,8 @@ public:
     int upgradeMaxCellCount = 2;
     int nTurnToUpgradeMinCellCount = 4;
     int upgradeMinCellCount = 1;
+    int startMinCellCount = 1;
+    int startMaxCellCount = 2;
     std::vector<engine::Color> cellColors;
     int colorStep = 10;
     float brickProbability = 0.3f;
@@ -90,6 +192,7 @@ public:
     engine::Ref<engine::SceneObject> player;  // the launcher's object
     engine::Ref<engine::SceneObject> GravityTopLimit;
     engine::Ref<engine::SceneObject> gridContainer;
+    bool isUsingHarmer = false;
 
 private:
     // The set-up steps, in order; false when the scene cannot be set up.
@@ -100,7 +203,33 @@ private:
     void SetUpPlayer();
     void BuildSlotTable();
     void ReturnToMenu();
+    void InstallPlayHooks();
+    void RemovePlayHooks();
     [[nodiscard]] bool IsGravity() const { return mode_ == ::GameType::Gravity; }
+    [[nodiscard]] bool IsLevelRun() const { return mode_ == ::GameType::Level || mode_ == ::GameType::Hundred; }
+
+    // Rows.
+    [[nodiscard]] BaseCell* PlaceCell(const engine::SceneObject* cellTemplate, int row, int column);
+    void PlaceLevelRow(LevelData::Span span, int gridRow);
+    // The cell in a slot of the whole slot table, none outside it (quietly).
+    [[nodiscard]] BaseCell* SlotCell(int row, int column) const;
+    void EnterSlot(BaseCell& cell);
+    void LeaveSlot(const BaseCell& cell);
+
+    // The turn loop.
+    engine::Routine TurnStep();
+    engine::Routine Blink(engine::Ref<engine::SceneObject> marker);
+    [[nodiscard]] CellList CandidateRow() const;
+    [[nodiscard]] engine::RaycastHit2D FloorRay(const BaseCell& cell) const;
+    void Revive();
+    void GiveUp();
+    void ShowResult(bool win);
+    void ForgetCell(const BaseCell* cell);
+
+    // Tools.
+    void HitAll(const std::optional<CellList>& hit);
+    engine::Routine HammerDestory(engine::Ref<BaseCell> cell);
+    void RemoveBottomRow(bool isRevival);
 
     ::GameType mode_ = ::GameType::Classic;
     engine::Rect screenRect;
@@ -113,6 +242,37 @@ private:
     std::vector<Node> nodes;
     engine::Vector3 bottomLimit;
     LauncherSettings launcher_;
+
+    // Run state.
+    int currentMinCellCount = 1;
+    int currentMaxCellCount = 2;
+    bool isGameInited = false;
+    CellList cells;
+    int nTurn = 1;
+    int ballToAddCount = 0;
+    int bottomRowIndex = 0;
+    CellList delayDestoryCells;
+    CellList bottomPropCells;
+    bool needGenerateNewLine = true;
+    bool dontNeedMoveFirst = false;
+    bool isWin = false;
+    std::vector<engine::Ref<engine::SceneObject>> dropBalls;
+    int totalStarScores = 0;
+    int currentScores = 0;
+    int totalPassLevel = 0;
+    std::optional<LevelData> _levelData;
+    std::optional<LevelPalette> levelEditorBase;
+    int dataIndex = 0;
+    bool generateAll = false;
+    int rowsIn_ = 0;  // level file rows on the grid, counted from the bottom
+    bool isMoving = false;
+    int comboNum = 0;
+    int getStars = 0;
+    bool runOver_ = false;
+    bool hammerBlow_ = false;  // a paid hammer blow is under way
+    engine::SceneObject* dropBallObj = nullptr;
+    engine::SceneObject* warningObj = nullptr;
+    std::vector<std::pair<engine::Ref<BaseCell>, engine::Vector3>> moveTargets_;
 };
 
 }  // namespace Game

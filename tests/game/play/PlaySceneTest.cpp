@@ -38,6 +38,7 @@ struct PlaySceneTest : ::testing::Test {
             test.engine().AddSystem(*render);
         }
         manager = playfield_test::BuildPlayfield(GameType::Classic, 540.0f / 960.0f);
+        test.StepFrames(1);  // the run starts on the first frame and gives the launcher its balls
         player = Game::Player::Ins();
     }
     ~PlaySceneTest() override {

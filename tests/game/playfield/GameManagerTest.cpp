@@ -13,6 +13,7 @@
 #include "game/core/Constants.h"
 #include "tests/game/playfield/PlayfieldTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "engine/tween/TweenSystem.h"
 #include "tests/support/TestEngine.h"
 
 using engine::LogLevel;
@@ -52,6 +53,7 @@ struct ExpectedFit {
 class PlayfieldFit : public ::testing::TestWithParam<Fit> {
 protected:
     testing_support::TestEngine test;
+    engine::TweenSystem tweens{test.engine()};  // the run starts on the first frame
     testing_support::LogCapture log;
 };
 
@@ -159,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(ModesAndAspects, PlayfieldFit,
 
 struct GameManagerTest : ::testing::Test {
     testing_support::TestEngine test;
+    engine::TweenSystem tweens{test.engine()};  // the run starts on the first frame
     testing_support::LogCapture log;
 };
 

@@ -17,6 +17,7 @@
 #include "tests/game/playfield/PlayfieldTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "engine/tween/TweenSystem.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Vector3;
@@ -62,6 +63,7 @@ protected:
     }
 
     testing_support::TestEngine test_;
+    engine::TweenSystem tweens_{test_.engine()};  // the run starts on the first frame
     testing_support::LogCapture log_;
     testing_support::TempDir dir_;
     std::unique_ptr<engine::Display> display_;
