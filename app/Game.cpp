@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace app {
 namespace {
@@ -42,6 +43,7 @@ int RunGame(const Options& options) {
     engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
     engine::Prefs::Open(options.dataDir / "prefs.txt");
     platform->Attach(engine);
+    engine::TweenSystem tweens(engine);
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
