@@ -22,15 +22,22 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::str
     : width_(width), height_(height), rgba_(std::move(rgba)), name_(std::move(name)), id_(NextTextureId()) {}
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
+    std::string error;
+    auto texture = ReadPng(path, error);
+    if (!texture) Debug::LogError("Texture: " + error);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::ReadPng(const std::string& path, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
-        Debug::LogError("Texture: cannot read \"" + path + "\": " + IMG_GetError());
+        error = "cannot read \"" + path + "\": " + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Debug::LogError("Texture: cannot convert \"" + path + "\": " + SDL_GetError());
+        error = "cannot convert \"" + path + "\": " + SDL_GetError();
         return nullptr;
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);

@@ -15,6 +15,8 @@ class Texture {
 public:
     // Reads a PNG file through SDL_image; logs an error and returns nullptr when it cannot.
     [[nodiscard]] static std::shared_ptr<Texture> LoadPng(const std::string& path);
+    // The same without logging: nullptr and `error` says why.
+    [[nodiscard]] static std::shared_ptr<Texture> ReadPng(const std::string& path, std::string& error);
     // A texture of `width` × `height` pixels copied from `rgba` (4 bytes a pixel, rows from the top).
     // Logs an error and returns nullptr when the sizes do not match.
     [[nodiscard]] static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
