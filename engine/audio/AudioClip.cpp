@@ -13,13 +13,13 @@ namespace engine {
 namespace {
 
 std::optional<double> WavLength(const std::vector<std::uint8_t>& bytes) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 size = 0;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &size)) return std::nullopt;
+    if (!source || !SDL_LoadWAV_RW(source, 1, &wavFormat, &buffer, &size)) return std::nullopt;
     SDL_FreeWAV(buffer);
-    const double bytesPerSecond = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSecond = static_cast<double>(wavFormat.freq) * wavFormat.channels * (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
     return bytesPerSecond > 0 ? size / bytesPerSecond : 0.0;
 }
 
