@@ -42,12 +42,15 @@ const char* UsageText() {
            "  --level N         development: the run's level number, 1 to 439\n"
            "  --screenshot FILE write the last frame to FILE as PNG (with --frames N)\n"
            "  --input-script FILE  replay the timed pointer and key events of FILE\n"
+           "  --autoplay        a scripted player plays one run (in \"Game\" unless --scene names another)\n"
+           "                    and the program ends, printing the run's result line\n"
            "  --help            this text\n";
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
     Options options;
     options.dataDir = DefaultDataDir();
+    bool sceneGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -61,6 +64,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         std::string_view text;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
@@ -91,6 +96,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--scene") {
             if (!value(text)) return std::nullopt;
             options.scene = std::string(text);
+            sceneGiven = true;
         } else if (arg == "--mode") {
             if (!value(text)) return std::nullopt;
             options.mode = ParseMode(text);
@@ -110,6 +116,13 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             error = "unknown option \"" + std::string(arg) + "\" (see --help)";
             return std::nullopt;
         }
+    }
+    if (options.autoplay) {
+        if (options.mode == ::GameType::Level && !options.level) {
+            error = "--autoplay of a Level run needs --level N";
+            return std::nullopt;
+        }
+        if (!sceneGiven) options.scene = "Game";
     }
     return options;
 }

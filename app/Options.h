@@ -20,6 +20,7 @@ struct Options {
     std::filesystem::path inputScript;  // replay this file's timed pointer and key events (empty: none)
     std::optional<::GameType> mode;    // development: the mode of the run the play scene plays
     std::optional<int> level;          // development: the level number of that run
+    bool autoplay = false;             // a scripted player plays one run of the play scene, then the program ends
     bool help = false;
 };
 

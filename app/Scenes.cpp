@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/Autoplay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameModel.h"
@@ -23,6 +24,7 @@ void RegisterScenes(const Options& options) {
     engine::SceneManager::Register("Menu", [] {});
     Game::RegisterGameScene();
     SetUpDevelopmentRun(options);
+    if (options.autoplay) StartAutoplay(options);
 }
 
 }  // namespace app

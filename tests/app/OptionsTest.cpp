@@ -47,6 +47,19 @@ TEST(OptionsTest, RunModeAndLevelAreDevelopmentChoices) {
     EXPECT_EQ(Parse({"--level", "439"})->level, 439);
 }
 
+TEST(OptionsTest, AutoplayStartsInThePlaySceneUnlessAnotherIsNamed) {
+    EXPECT_FALSE(Parse({})->autoplay);
+    auto options = Parse({"--headless", "--autoplay", "--mode", "Classic", "--seed", "1"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_EQ(options->scene, "Game");
+    EXPECT_EQ(Parse({"--scene", "Menu", "--autoplay"})->scene, "Menu");
+    EXPECT_EQ(Parse({"--autoplay", "--mode", "Level", "--level", "3"})->level, 3);
+    std::string error;
+    EXPECT_FALSE(Parse({"--autoplay", "--mode", "Level"}, &error));
+    EXPECT_NE(error.find("needs --level"), std::string::npos) << error;
+}
+
 TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
     struct Case {
         std::vector<const char*> args;
