@@ -1,0 +1,103 @@
+// A headless Classic run played by the scripted player for 100 turns (revived at every loss), and
+// the frame cost of the play scene with 300 balls in flight.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/core/GameModel.h"
+#include "game/play/Player.h"
+#include "game/playfield/GameManager.h"
+#include "game/playfield/PlayScene.h"
+#include "game/playfield/PlayfieldTemplates.h"
+#include "game/run/AutoPlayer.h"
+#include "game/run/RunDialogs.h"
+
+namespace {
+
+// The engine on a fixed 60 Hz clock with the tween and input systems and the play scene of a
+// Classic run; prefs in a scratch folder, the console quiet.
+struct ClassicScene {
+    ClassicScene() {
+        engine::Debug::SetEcho(false);
+        const std::filesystem::path data = std::filesystem::temp_directory_path() / "brickfield-bench-run";
+        std::filesystem::remove_all(data);
+        engine = std::make_unique<engine::Engine>(engine::EngineOptions{
+            .clock = std::make_unique<engine::FixedClock>(1.0 / 60.0), .dataPath = data, .fixedDeltaTime = 0.02f});
+        tweens = std::make_unique<engine::TweenSystem>(*engine);
+        engine->AddSystem(input);
+        engine::Prefs::Open(data / "prefs.txt");
+        engine::Random::InitState(1);
+        Game::RunDialogs::Reset();
+        engine::SceneObject::Create("GameModel")->AddComponent<GameModel>()->SetGameType(::GameType::Classic);
+        engine::Screen::SetOutput(900, 1600, 96);
+        Game::RegisterPlayfieldTemplates();
+        manager = Game::BuildGameScene();
+        player = Game::Player::Ins();
+    }
+    ~ClassicScene() {
+        engine->Shutdown();
+        engine->RemoveSystem(input);
+        tweens.reset();
+        engine.reset();
+        engine::Prefs::Close();
+        Game::RunDialogs::Reset();
+        engine::Debug::SetEcho(true);
+    }
+
+    engine::InputSystem input;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::TweenSystem> tweens;
+    Game::GameManager* manager = nullptr;
+    Game::Player* player = nullptr;
+};
+
+void BM_ClassicAutoplay100Turns(benchmark::State& state) {
+    for (auto _ : state) {
+        ClassicScene scene;
+        Game::RunDialogs::RevivalDialog = [](const Game::RunDialogs::Action& revive, const Game::RunDialogs::Action&) {
+            revive();
+        };
+        engine::SceneObject::Create("AutoPlayer")->AddComponent<Game::AutoPlayer>()->SetSeed(1);
+        long frames = 0;
+        while (scene.manager->NTurn() < 100 && frames < 2'000'000) {
+            scene.engine->RunFrame();
+            ++frames;
+        }
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["turns"] = scene.manager->NTurn();
+    }
+}
+BENCHMARK(BM_ClassicAutoplay100Turns)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The floor takes no ball back here, so the whole volley stays in flight among 28 bricks.
+void BM_FrameWith300BallsInFlight(benchmark::State& state) {
+    ClassicScene scene;
+    while (scene.player->volleyState() != Game::VolleyState::Aiming) scene.engine->RunFrame();
+    scene.manager->ClearAllCell();
+    const engine::SceneObject* square = engine::Resources::LoadTemplate("Prefabs/Square");
+    for (int row = 1; row <= 4; ++row)
+        for (int column = 0; column < 7; ++column) scene.manager->CreatBrick(row, column, square, 1'000'000);
+    scene.manager->bottomWall->sceneObject()->SetTag("Wall");
+    scene.player->SetUpBalls(300);
+    scene.player->SetSpawnFrequency(1.0f / 60.0f);
+    scene.player->StartTurn();
+    scene.player->EndFiring({0.6f, 1.0f, 0});
+    while (scene.player->flyingBalls.size() < 300) scene.engine->RunFrame();
+    for (auto _ : state) scene.engine->RunFrame();
+    state.counters["balls"] = static_cast<double>(scene.player->flyingBalls.size());
+}
+BENCHMARK(BM_FrameWith300BallsInFlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
