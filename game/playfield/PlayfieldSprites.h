@@ -9,16 +9,17 @@ class Sprite;
 
 namespace Game {
 
-// The pictures of the playfield, painted by code once per process and shared:
+// The pictures of the playfield, from the committed atlases ("Cells", "Play", "Balls"), each one
+// world unit wide so the templates size them by scale:
 //   "Square", "Triangle0", "Triangle90", "Triangle180", "Triangle270", "GravitySquare",
 //   "GravityTriangle", "GravityPentagon", "GravityHexagon", "GravityCircle" (white, tinted by the
 //   colour ramp), "Bomb", "AddBall", "AddDiamond", "ClearRow", "ClearColumn", "XBreaker" (in their
 //   own colours), "Wall" and "Warning" (white, tinted where used).
-// An unknown name logs an error and gives none.
+// Shared while the engine runs. An unknown name logs an error and gives none; a missing atlas
+// gives none (the loader warns).
 [[nodiscard]] std::shared_ptr<engine::Sprite> PlayfieldSprite(std::string_view name);
 
-// The picture of the launcher and the balls: the skin of the selected ball. Until the ball atlas
-// is in the resources this is a painted white ball.
+// The picture of the launcher and the balls: the first ball of the "Balls" atlas.
 [[nodiscard]] std::shared_ptr<engine::Sprite> BallSkinSprite();
 
 }  // namespace Game

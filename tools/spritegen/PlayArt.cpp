@@ -36,6 +36,15 @@ namespace {
     return {"wall", std::move(canvas), 0.5, 0.5, {12, 12, 12, 12}, true};
 }
 
+// The danger band over the top rows: a faint field with a solid stripe along its middle (white,
+// stretched and coloured where used).
+[[nodiscard]] SpriteImage Warning() {
+    Canvas canvas(64, 64);
+    canvas.Fill(RoundedBox({0, 0}, 31, 31, 13), Colour{1, 1, 1, 0.35});
+    canvas.Fill(RoundedBox({0, 0}, 31, 8, 6), Colour{1, 1, 1, 1});
+    return {"warning", std::move(canvas), 0.5, 0.5, {}, true};
+}
+
 [[nodiscard]] SpriteImage Spark() {
     Canvas canvas(64, 64);
     canvas.Glow(Circle({0, 0}, 2), Colour{1, 1, 1, 0.85}, 28);
@@ -68,6 +77,7 @@ std::vector<SpriteImage> PlaySprites() {
     sprites.push_back(Spark());
     sprites.push_back(Shard());
     sprites.push_back(Beam());
+    sprites.push_back(Warning());
     return sprites;
 }
 

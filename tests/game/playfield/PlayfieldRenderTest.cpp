@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
@@ -147,10 +148,17 @@ TEST_F(PlayfieldRender, CellsOnTheGrid) {
     const Vector3 square = firstSquare->transform()->position();
     const Rgb edge =
         PixelAtWorld(*frame, square + Vector3{0.3f * manager_->StepX(), 0.3f * manager_->StepX(), 0});
+    // The brick's own art at that point (0.3 / 1.05 of a unit from its centre), tinted by the ramp.
+    const auto& art = *firstSquare->transform()->Find("Sprite")->sceneObject()->GetComponent<engine::SpriteRenderer>()->sprite();
+    const float artOffset = 0.3f / 1.05f * art.rect().width;
+    const std::uint32_t texel =
+        art.texture()->PixelAt(static_cast<int>(art.rect().x + art.rect().width / 2 + artOffset),
+                               art.texture()->height() - 1 -
+                                   static_cast<int>(art.rect().y + art.rect().height / 2 + artOffset));
     const engine::Color32 first(manager_->cellColors[0]);
-    EXPECT_NEAR(edge.r, first.r, 8);
-    EXPECT_NEAR(edge.g, first.g, 8);
-    EXPECT_NEAR(edge.b, first.b, 8);
+    EXPECT_NEAR(edge.r, first.r * ((texel >> 24) & 255) / 255, 8);
+    EXPECT_NEAR(edge.g, first.g * ((texel >> 16) & 255) / 255, 8);
+    EXPECT_NEAR(edge.b, first.b * ((texel >> 8) & 255) / 255, 8);
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
 }
 

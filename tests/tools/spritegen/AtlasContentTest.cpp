@@ -159,7 +159,7 @@ TEST(AtlasContentTest, EveryCellKindHasItsSprite) {
     for (const auto& [name, e] : cells.sprites) EXPECT_TRUE(e.w == 128 && e.h == 128) << name;
     const AtlasFile play = ReadAtlas("Play");
     EXPECT_EQ(std::set<std::string>(play.order.begin(), play.order.end()),
-              (std::set<std::string>{"dot", "aim_marker", "drop_ball", "wall", "spark", "shard", "beam"}));
+              (std::set<std::string>{"dot", "aim_marker", "drop_ball", "wall", "spark", "shard", "beam", "warning"}));
     EXPECT_EQ(play.sprites.at("wall").border, (std::vector<int>{12, 12, 12, 12}));
 }
 
