@@ -158,3 +158,32 @@ TEST(RunLoopTest, TheLossAndDangerRaysAgreeWithTheGrid) {
     run.Place("Prefabs/Square", 8, 1);
     EXPECT_TRUE(run.manager->CheckLoose()) << "row 8 is within one step of the floor";
 }
+
+TEST(RunLoopTest, TheWeightedDrawTakesTheFirstTemplateWhoseRunningSumExceedsIt) {
+    const std::vector<float> weights{1, 1, 2};
+    EXPECT_EQ(Game::GameManager::PickWeighted(weights, 0.99f), 0);
+    EXPECT_EQ(Game::GameManager::PickWeighted(weights, 1.5f), 1);
+    EXPECT_EQ(Game::GameManager::PickWeighted(weights, 4.0f), 2);
+}
+
+TEST(RunLoopTest, AClassicRowHoldsOneAddBallPickupAndNumbersFromTheCurrentRange) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        RunFixture run(::GameType::Classic, seed);
+        ASSERT_TRUE(run.StepUntilAiming());
+        int pickups = 0;
+        for (const auto& cell : run.manager->Cells()) {
+            EXPECT_EQ(cell->RowIndex, 1);
+            if (cell->type == Game::CellType::AddBall) {
+                ++pickups;
+                EXPECT_EQ(run_test::CountOf(*cell), 1);
+            } else if (Game::IsHitableKind(cell->type)) {
+                EXPECT_GE(run_test::CountOf(*cell), 1);
+                EXPECT_LE(run_test::CountOf(*cell), 2) << "the first row draws from 1 to 2";
+            }
+        }
+        EXPECT_EQ(pickups, 1) << seed;
+        // Raised after the row of turn 1: the row of turn 2 draws from 1 to 4.
+        EXPECT_EQ(run.manager->CurrentMinCellCount(), 1);
+        EXPECT_EQ(run.manager->CurrentMaxCellCount(), 4);
+    }
+}
