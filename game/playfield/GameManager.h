@@ -209,7 +209,10 @@ private:
     [[nodiscard]] bool IsLevelRun() const { return mode_ == ::GameType::Level || mode_ == ::GameType::Hundred; }
 
     // Rows.
-    [[nodiscard]] BaseCell* PlaceCell(const engine::SceneObject* cellTemplate, int row, int column);
+    // A cell from its template in the grid container, growing in to `size`, with the "destroyed"
+    // callback set and appended to the cells; none (logged) when the template has no cell.
+    [[nodiscard]] BaseCell* PlaceCell(const engine::SceneObject* cellTemplate, engine::Vector3 localPosition,
+                                      int nameIndex, float size, float turnDegrees);
     void PlaceLevelRow(LevelData::Span span, int gridRow);
     // The cell in a slot of the whole slot table, none outside it (quietly).
     [[nodiscard]] BaseCell* SlotCell(int row, int column) const;

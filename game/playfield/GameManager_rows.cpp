@@ -60,66 +60,51 @@ BaseCell* GameManager::CreateBrick(int x, int y) {
     const auto& weights = IsGravity() ? gravityBrickProbabilities : brickProbabilities;
     const int pick = PickWeighted(weights, r);
     if (pick < 0) return nullptr;
-    const engine::SceneObject* chosen = templates[static_cast<size_t>(pick)].Get();
-    if (!chosen) return nullptr;
-    engine::SceneObject* object = engine::Instantiate(chosen, gridContainer->transform());
-    object->SetName(object->name() + "_" + foundation::json::number_text::IntegerText(x));
-    engine::Transform* placed = object->transform();
+    float turn = 0;
     float size = kAppearScale * stepX;
     if (IsGravity()) {
-        placed->SetLocalRotation(
-            engine::Quaternion::Euler(0, 0, engine::Random::Range(0.0f, kGravityMostTurn)));
+        turn = engine::Random::Range(0.0f, kGravityMostTurn);
         size *= Constants::GravityBrickScale;
     }
-    placed->SetLocalScale(engine::Vector3::One() * (size * kAppearFrom));
-    engine::Tween::Scale(*placed, {size, size, size}, kAppearSeconds);
-    placed->SetLocalPosition(GetPositionFromModel(x, y));
-    auto* cell = object->GetComponent<BaseCell>();
-    if (!cell) {
-        engine::Debug::LogError("GameManager: the cell template " + chosen->name() + " has no cell behaviour");
-        engine::Destroy(object);
-        return nullptr;
-    }
+    // Shown at row y, entered into the slot table by the next move of the grid.
+    BaseCell* cell = PlaceCell(templates[static_cast<size_t>(pick)].Get(), GetPositionFromModel(x, y), x, size, turn);
+    if (!cell) return nullptr;
     cell->RowIndex = 0;
     cell->ColumnIndex = x;
-    const engine::Ref<GameManager> self(this);
-    cell->OnDestroyedByBall = [self](BaseCell* destroyed) {
-        if (self) self->Cell_OnDestroyedByBall(destroyed);
-    };
-    cells.emplace_back(cell);
     InitCell(*cell, 0);
     return cell;
 }
 
 BaseCell* GameManager::CreatBrick(int x, int y, const engine::SceneObject* cellTemplate, int value) {
     bottomRowIndex = std::max(bottomRowIndex, x);
-    BaseCell* cell = PlaceCell(cellTemplate, x, y);
+    BaseCell* cell = PlaceCell(cellTemplate, GetPositionFromModel(y, x), x, kAppearScale * stepX, 0);
     if (!cell) return nullptr;
+    cell->RowIndex = x;
+    cell->ColumnIndex = y;
     EnterSlot(*cell);
     InitCell(*cell, value);
     return cell;
 }
 
-BaseCell* GameManager::PlaceCell(const engine::SceneObject* cellTemplate, int row, int column) {
+BaseCell* GameManager::PlaceCell(const engine::SceneObject* cellTemplate, engine::Vector3 localPosition, int nameIndex,
+                                 float size, float turnDegrees) {
     if (!cellTemplate) {
         engine::Debug::LogError("GameManager: a cell has no template");
         return nullptr;
     }
     engine::SceneObject* object = engine::Instantiate(cellTemplate, gridContainer->transform());
-    object->SetName(object->name() + "_" + foundation::json::number_text::IntegerText(row));
+    object->SetName(object->name() + "_" + foundation::json::number_text::IntegerText(nameIndex));
     engine::Transform* placed = object->transform();
-    const float size = kAppearScale * stepX;
+    if (turnDegrees != 0) placed->SetLocalRotation(engine::Quaternion::Euler(0, 0, turnDegrees));
     placed->SetLocalScale(engine::Vector3::One() * (size * kAppearFrom));
     engine::Tween::Scale(*placed, {size, size, size}, kAppearSeconds);
-    placed->SetLocalPosition(GetPositionFromModel(column, row));
+    placed->SetLocalPosition(localPosition);
     auto* cell = object->GetComponent<BaseCell>();
     if (!cell) {
         engine::Debug::LogError("GameManager: the cell template " + cellTemplate->name() + " has no cell behaviour");
         engine::Destroy(object);
         return nullptr;
     }
-    cell->RowIndex = row;
-    cell->ColumnIndex = column;
     const engine::Ref<GameManager> self(this);
     cell->OnDestroyedByBall = [self](BaseCell* destroyed) {
         if (self) self->Cell_OnDestroyedByBall(destroyed);
