@@ -137,6 +137,17 @@ void DressWalls(const GameManager& manager, const std::vector<SceneObject*>& bar
     if (bars.size() > 4) PlaceBar(bars[4], {0, top, 0}, {area.width, kBarThickness / 2});
 }
 
+// Gravity: returning balls run to the nearer bottom corner of the play area, then rise along its side.
+void AddWindPoints(Player& player, const engine::Rect& playArea) {
+    constexpr float kInset = 0.2f;  // off the wall, so a rising ball clears it
+    player.windPoints.clear();
+    for (float x : {playArea.xMin() + kInset, playArea.xMax() - kInset}) {
+        SceneObject* point = SceneObject::Create(x < 0 ? "WindPointLeft" : "WindPointRight");
+        point->transform()->SetPosition({x, playArea.yMin(), 0});
+        player.windPoints.emplace_back(point);
+    }
+}
+
 }  // namespace
 
 GameManager* BuildGameScene(const GameManagerSettings& adjust) {
@@ -205,6 +216,7 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
         player->SetBallScale(settings.ballScale);
         player->SetScreenRect(settings.screenRect);
         player->SetUpTrajectoryDots();
+        if (gravity) AddWindPoints(*player, settings.screenRect);
     }
 
     if (manager->enabled()) DressWalls(*manager, bars, topWall->transform()->position().y + ceilingLift);
