@@ -17,12 +17,18 @@ constexpr std::uint64_t kUploadIdleFrames = 120;
 
 SDL_Rect ToSdl(const PixelRect& rect) { return SDL_Rect{rect.x, rect.y, rect.width, rect.height}; }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(IsSoftware(renderer)), tinted_(renderer) {}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {}
+    : renderer_(renderer), surface_(surface), software_(true), tinted_(renderer) {}
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -40,6 +46,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    tinted_.Clear();
     for (auto& [key, upload] : uploads_) SDL_DestroyTexture(upload.texture);
     if (surface_) {
         SDL_DestroyRenderer(renderer_);
@@ -79,15 +86,43 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    if (software_)
+        DrawSoftware(texture, batch);
+    else
+        DrawTriangles(texture, batch, 0, batch.indices.size());
+}
+
+void SdlRenderBackend::DrawTriangles(SDL_Texture* texture, const DrawBatch& batch, std::size_t firstIndex,
+                                     std::size_t endIndex) {
+    if (endIndex <= firstIndex) return;
     SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                       static_cast<int>(batch.indices.size()));
+                       static_cast<int>(batch.vertices.size()), batch.indices.data() + firstIndex,
+                       static_cast<int>(endIndex - firstIndex));
+}
+
+void SdlRenderBackend::DrawSoftware(SDL_Texture* texture, const DrawBatch& batch) {
+    const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    std::size_t runStart = 0;  // first index of the triangles not drawn yet
+    for (std::size_t i = 0; i + 6 <= batch.indices.size(); i += 6) {
+        const auto quad =
+            FindTintedQuad(batch.vertices, &batch.indices[i], batch.texture->width(), batch.texture->height());
+        if (!quad) continue;
+        SDL_Texture* copy = tinted_.Get(*batch.texture, batch.variant, *quad);
+        if (!copy) continue;
+        DrawTriangles(texture, batch, runStart, i);
+        SDL_SetTextureBlendMode(copy, blend);
+        const SDL_FRect target{quad->x, quad->y, quad->width, quad->height};
+        SDL_RenderCopyF(renderer_, copy, nullptr, &target);
+        runStart = i + 6;
+    }
+    DrawTriangles(texture, batch, runStart, batch.indices.size());
 }
 
 void SdlRenderBackend::Present() {
     SDL_RenderPresent(renderer_);
     ++frame_;
     ReleaseUploads();
+    tinted_.EndFrame();
 }
 
 std::shared_ptr<Texture> SdlRenderBackend::ReadPixels() {
@@ -112,6 +147,7 @@ void SdlRenderBackend::ResizeOffscreen(int width, int height) {
         if (surface) SDL_FreeSurface(surface);
         return;
     }
+    tinted_.SetRenderer(renderer);
     for (auto& [key, upload] : uploads_) SDL_DestroyTexture(upload.texture);
     uploads_.clear();
     SDL_DestroyRenderer(renderer_);
