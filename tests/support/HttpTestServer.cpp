@@ -2,9 +2,8 @@
 
 #include <zlib.h>
 
-#include <utility>  // before Boost: its headers use std::exchange
+#include "tests/support/LoopbackListener.h"
 
-#include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -14,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <thread>
 
 namespace testing_support {
 namespace {
@@ -99,9 +97,7 @@ std::optional<std::string> HttpTestRequest::FormValue(std::string_view name) con
 class HttpTestConnection;
 
 struct HttpTestServer::State {
-    asio::io_context io;
-    tcp::acceptor acceptor{io};
-    std::thread thread;
+    LoopbackListener listener;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
@@ -111,8 +107,6 @@ struct HttpTestServer::State {
     // Socket thread only.
     std::vector<std::weak_ptr<HttpTestConnection>> connections;
     std::vector<std::pair<std::shared_ptr<HttpTestConnection>, HttpTestReply>> held;
-
-    void Accept();
 };
 
 class HttpTestConnection : public std::enable_shared_from_this<HttpTestConnection> {
@@ -186,37 +180,22 @@ private:
     bool keepAlive_ = true;
 };
 
-void HttpTestServer::State::Accept() {
-    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-        if (error) return;
-        auto connection = std::make_shared<HttpTestConnection>(std::move(socket), *this);
-        std::erase_if(connections, [](const auto& weak) { return weak.expired(); });
-        connections.push_back(connection);
+HttpTestServer::HttpTestServer() : state_(std::make_shared<State>()) {
+    port_ = state_->listener.port();
+    state_->listener.Start([state = state_.get()](tcp::socket socket) {
+        auto connection = std::make_shared<HttpTestConnection>(std::move(socket), *state);
+        std::erase_if(state->connections, [](const auto& weak) { return weak.expired(); });
+        state->connections.push_back(connection);
         connection->Read();
-        Accept();
     });
 }
 
-HttpTestServer::HttpTestServer() : state_(std::make_shared<State>()) {
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    state_->acceptor.open(endpoint.protocol());
-    state_->acceptor.set_option(asio::socket_base::reuse_address(true));
-    state_->acceptor.bind(endpoint);
-    state_->acceptor.listen();
-    port_ = state_->acceptor.local_endpoint().port();
-    state_->Accept();
-    state_->thread = std::thread([state = state_.get()] { state->io.run(); });
-}
-
 HttpTestServer::~HttpTestServer() {
-    asio::post(state_->io, [state = state_.get()] {
-        beast::error_code ignored;
-        state->acceptor.close(ignored);
+    state_->listener.Stop([state = state_.get()] {
         state->held.clear();
         for (const auto& weak : state->connections)
             if (auto connection = weak.lock()) connection->Drop();
     });
-    state_->thread.join();
 }
 
 std::string HttpTestServer::Url(std::string_view path) const {
@@ -229,7 +208,7 @@ void HttpTestServer::SetReply(const std::string& path, HttpTestReply reply) {
 }
 
 void HttpTestServer::ReleaseHeld() {
-    asio::post(state_->io, [state = state_.get()] {
+    asio::post(state_->listener.io(), [state = state_.get()] {
         for (auto& [connection, reply] : state->held) connection->Write(reply);
         state->held.clear();
     });

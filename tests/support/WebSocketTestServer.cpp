@@ -1,8 +1,7 @@
 #include "tests/support/WebSocketTestServer.h"
 
-#include <utility>  // before Boost: its headers use std::exchange
+#include "tests/support/LoopbackListener.h"
 
-#include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -11,7 +10,6 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace testing_support {
 namespace {
@@ -27,9 +25,7 @@ using tcp = asio::ip::tcp;
 class WebSocketTestSession;
 
 struct WebSocketTestServer::State {
-    asio::io_context io;
-    tcp::acceptor acceptor{io};
-    std::thread thread;
+    LoopbackListener listener;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
@@ -44,7 +40,6 @@ struct WebSocketTestServer::State {
     // Socket thread only.
     std::vector<std::weak_ptr<WebSocketTestSession>> sessions;
 
-    void Accept();
     template <class Change>
     void Update(Change change) {
         {
@@ -169,36 +164,21 @@ private:
     bool closing_ = false;  // the server sent its close frame first
 };
 
-void WebSocketTestServer::State::Accept() {
-    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-        if (error) return;
-        auto session = std::make_shared<WebSocketTestSession>(std::move(socket), *this);
-        std::erase_if(sessions, [](const auto& weak) { return weak.expired(); });
-        sessions.push_back(session);
-        session->Start();
-        Accept();
-    });
-}
-
 WebSocketTestServer::WebSocketTestServer() : state_(std::make_shared<State>()) {
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    state_->acceptor.open(endpoint.protocol());
-    state_->acceptor.set_option(asio::socket_base::reuse_address(true));
-    state_->acceptor.bind(endpoint);
-    state_->acceptor.listen();
-    port_ = state_->acceptor.local_endpoint().port();
-    state_->Accept();
-    state_->thread = std::thread([state = state_.get()] { state->io.run(); });
+    port_ = state_->listener.port();
+    state_->listener.Start([state = state_.get()](tcp::socket socket) {
+        auto session = std::make_shared<WebSocketTestSession>(std::move(socket), *state);
+        std::erase_if(state->sessions, [](const auto& weak) { return weak.expired(); });
+        state->sessions.push_back(session);
+        session->Start();
+    });
 }
 
 WebSocketTestServer::~WebSocketTestServer() {
-    asio::post(state_->io, [state = state_.get()] {
-        beast::error_code ignored;
-        state->acceptor.close(ignored);
+    state_->listener.Stop([state = state_.get()] {
         for (const auto& weak : state->sessions)
             if (auto session = weak.lock()) session->Drop();
     });
-    state_->thread.join();
 }
 
 std::string WebSocketTestServer::Url(const std::string& path) const {
@@ -221,14 +201,14 @@ void WebSocketTestServer::SetRefuseHandshake(bool refuse) {
 }
 
 void WebSocketTestServer::SendToAll(const std::string& text) {
-    asio::post(state_->io, [state = state_.get(), text] {
+    asio::post(state_->listener.io(), [state = state_.get(), text] {
         for (const auto& weak : state->sessions)
             if (auto session = weak.lock()) session->Send(text);
     });
 }
 
 void WebSocketTestServer::CloseAll(int code, const std::string& reason) {
-    asio::post(state_->io, [state = state_.get(), code, reason] {
+    asio::post(state_->listener.io(), [state = state_.get(), code, reason] {
         for (const auto& weak : state->sessions)
             if (auto session = weak.lock()) session->Close(code, reason);
     });
