@@ -1,45 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tests/support/TempDir.h"
 #include "tools/soundgen/Sounds.h"
 #include "tools/soundgen/WavWriter.h"
 
-extern char** environ;
-
 namespace {
 
-int RunSoundgen(std::vector<std::string> arguments) {
-    std::string program = SOUNDGEN_PATH;
-    std::vector<char*> argv{program.data()};
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
+using testing_support::ReadBytes;
 
-std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+int RunSoundgen(std::vector<std::string> arguments) {
+    return testing_support::RunProgram(SOUNDGEN_PATH, std::move(arguments));
 }
 
 std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int count) {
@@ -85,11 +68,8 @@ TEST(SoundgenOutputTest, RegeneratedFilesEqualTheCommittedOnesByteForByte) {
     std::set<std::string> expected;
     for (const soundgen::Sound& sound : soundgen::Sounds()) expected.insert(sound.name + ".wav");
     EXPECT_EQ(FilesUnder(out / "Audio"), expected);
-    for (const std::string& file : expected) {
-        const auto committed = ReadBytes(engine::Resources::ResourcesFolder() / "Audio" / file);
-        ASSERT_TRUE(committed.has_value()) << file << " is not committed";
-        EXPECT_TRUE(ReadBytes(out / "Audio" / file) == committed) << file << " differs from the generator's output";
-    }
+    testing_support::ExpectSameFiles(out / "Audio", engine::Resources::ResourcesFolder() / "Audio",
+                                     std::vector<std::string>(expected.begin(), expected.end()));
 }
 
 // Every clip is short, loud enough without clipping, and starts and ends at silence (no clicks).

@@ -1,42 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tests/support/TempDir.h"
 #include "tools/spritegen/SpriteOutputs.h"
-
-extern char** environ;
 
 namespace {
 
 // Runs the generator executable with `arguments`; its exit status.
 int RunSpritegen(std::vector<std::string> arguments) {
-    std::string program = SPRITEGEN_PATH;
-    std::vector<char*> argv{program.data()};
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
-std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return testing_support::RunProgram(SPRITEGEN_PATH, std::move(arguments));
 }
 
 std::set<std::string> FilesUnder(const std::filesystem::path& folder) {
@@ -55,11 +36,7 @@ TEST(SpritegenOutputTest, RegeneratedFilesEqualTheCommittedOnesByteForByte) {
     ASSERT_EQ(RunSpritegen({out.Path().string()}), 0);
     const std::vector<std::string> expected = spritegen::OutputFiles();
     EXPECT_EQ(FilesUnder(out.Path()), std::set<std::string>(expected.begin(), expected.end()));
-    for (const std::string& file : expected) {
-        const auto committed = ReadBytes(engine::Resources::ResourcesFolder() / file);
-        ASSERT_TRUE(committed.has_value()) << file << " is not committed";
-        EXPECT_TRUE(ReadBytes(out / file) == committed) << file << " differs from the generator's output";
-    }
+    testing_support::ExpectSameFiles(out.Path(), engine::Resources::ResourcesFolder(), expected);
 }
 
 TEST(SpritegenOutputTest, TheContactSheetGoesOnlyWhereItIsAskedFor) {
