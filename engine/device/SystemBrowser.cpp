@@ -4,26 +4,16 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Debug.h"
 
 extern char** environ;
 
 namespace engine {
-namespace {
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
-}  // namespace
 
 bool SystemBrowser::IsOpenableUrl(std::string_view url) {
     std::string_view rest;

@@ -1,19 +1,13 @@
 #include "engine/net/HttpRequest.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpTransfer.h"
 
 namespace engine {
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 float Fraction(std::int64_t done, std::int64_t total, bool finished) {
     if (total > 0) return std::clamp(static_cast<float>(done) / static_cast<float>(total), 0.0f, 1.0f);

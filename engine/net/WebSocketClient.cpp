@@ -1,21 +1,14 @@
 #include "engine/net/WebSocketClient.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Debug.h"
 #include "engine/net/WebSocketSession.h"
 
 namespace engine {
 namespace {
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
 
 bool IsValidPort(std::string_view port) {
     int value = 0;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/AsciiCase.h"
+
 namespace foundation::json::number_text {
 namespace {
 
@@ -152,16 +154,8 @@ std::optional<double> ParseDouble(std::string_view text) { return ParseFloating<
 
 std::optional<bool> ParseBool(std::string_view text) {
     text = Trim(text);
-    const auto equalsIgnoringCase = [text](std::string_view word) {
-        if (text.size() != word.size()) return false;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-            if (c != word[i]) return false;
-        }
-        return true;
-    };
-    if (equalsIgnoringCase("true")) return true;
-    if (equalsIgnoringCase("false")) return false;
+    if (engine::EqualsIgnoringCase(text, "true")) return true;
+    if (engine::EqualsIgnoringCase(text, "false")) return false;
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 
 #include <openssl/evp.h>
 
+#include "engine/core/AsciiCase.h"
 #include "foundation/security/BlockCipher.h"
 
 namespace foundation {
@@ -49,8 +50,6 @@ private:
     std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context_;
 };
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 std::string MD5Util::GetMD5(std::string_view text) {
@@ -84,11 +83,7 @@ std::string MD5Util::GetMD5ForFile(const std::string& filePath) {
 }
 
 bool MD5Util::EqualIgnoreCase(std::string_view thiz, std::string_view other) {
-    if (thiz.size() != other.size()) return false;
-    for (std::size_t i = 0; i < thiz.size(); ++i) {
-        if (LowerAscii(thiz[i]) != LowerAscii(other[i])) return false;
-    }
-    return true;
+    return engine::EqualsIgnoringCase(thiz, other);
 }
 
 }  // namespace foundation

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "engine/core/AsciiCase.h"
 #include "tests/support/LoopbackListener.h"
 
 #include <boost/beast/core.hpp>
@@ -17,18 +18,14 @@
 namespace testing_support {
 namespace {
 
+using engine::EqualsIgnoringCase;
+
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 constexpr std::uint64_t kBodyLimit = 64 * 1024 * 1024;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 std::optional<std::string> InflateRaw(const std::string& data) {
     z_stream stream{};
