@@ -3,22 +3,19 @@
 namespace engine {
 
 Button::Button(const Button& other)
-    : Selectable(other), listeners_(other.listeners_), nextId_(other.nextId_) {}
+    : Selectable(other), listeners_(other.listeners_) {}
 
 int Button::AddClickListener(std::function<void()> listener) {
-    listeners_.push_back({nextId_, std::move(listener)});
-    return nextId_++;
+    return listeners_.Add(std::move(listener));
 }
 
 void Button::RemoveClickListener(int id) {
-    std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
+    listeners_.Remove(id);
 }
 
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
-    // A listener may add or remove listeners: call a copy.
-    const std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners) listener.action();
+    listeners_.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData&) {

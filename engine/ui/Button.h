@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
+#include "engine/ui/ListenerList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -17,19 +17,14 @@ public:
 
     int AddClickListener(std::function<void()> listener);
     void RemoveClickListener(int id);
-    void RemoveAllClickListeners() { listeners_.clear(); }
+    void RemoveAllClickListeners() { listeners_.Clear(); }
     // Clicks it as the pointer would (nothing when it is not interactable).
     void Press();
 
     void OnPointerClick(PointerEventData& event) override;
 
 private:
-    struct Listener {
-        int id;
-        std::function<void()> action;
-    };
-    std::vector<Listener> listeners_;
-    int nextId_ = 1;
+    ListenerList<> listeners_;
 };
 
 }  // namespace engine

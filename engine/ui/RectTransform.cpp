@@ -156,12 +156,11 @@ bool RectTransform::ContainsWorldPoint(Vector3 world) const {
 }
 
 int RectTransform::AddSizeChangedListener(std::function<void()> listener) {
-    listeners_.push_back({nextListenerId_, std::move(listener)});
-    return nextListenerId_++;
+    return listeners_.Add(std::move(listener));
 }
 
 void RectTransform::RemoveSizeChangedListener(int id) {
-    std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
+    listeners_.Remove(id);
 }
 
 std::vector<Vector2> RectTransform::ChildAnchoredPositions(const Rect& ownRect) const {
@@ -204,8 +203,7 @@ void RectTransform::Resized(const std::vector<Vector2>& childPositions) {
         child->Resized(grandChildren);
     }
     if (!sizeChanged) return;
-    const std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners) listener.action();
+    listeners_.Invoke();
 }
 
 void RectTransform::OnParentChanged() {

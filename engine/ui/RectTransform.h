@@ -8,6 +8,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/ListenerList.h"
 
 namespace engine {
 
@@ -77,11 +78,6 @@ protected:
     void OnParentChanged() override;
 
 private:
-    struct Listener {
-        int id;
-        std::function<void()> action;
-    };
-
     [[nodiscard]] Vector2 SizeIn(const Rect& parentRect) const;
     // Point of a parent rectangle the anchored position is measured from.
     [[nodiscard]] Vector2 AnchorReferenceIn(const Rect& parentRect) const;
@@ -99,8 +95,7 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
     Rect lastRect_{-50, -50, 100, 100};  // rect() at the last check, to find what changed
-    std::vector<Listener> listeners_;
-    int nextListenerId_ = 1;
+    ListenerList<> listeners_;
 };
 
 }  // namespace engine

@@ -46,12 +46,11 @@ RectTransform* ScrollRect::viewport() const {
 }
 
 int ScrollRect::AddValueChangedListener(std::function<void(Vector2)> listener) {
-    listeners_.push_back({nextListenerId_, std::move(listener)});
-    return nextListenerId_++;
+    return listeners_.Add(std::move(listener));
 }
 
 void ScrollRect::RemoveValueChangedListener(int id) {
-    std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
+    listeners_.Remove(id);
 }
 
 bool ScrollRect::LocalCursor(Vector2 screen, Vector2& local) const {
@@ -257,8 +256,7 @@ void ScrollRect::NotifyIfMoved() {
     hasPrevious_ = true;
     if (!moved || first) return;
     const Vector2 value = normalizedPosition();
-    const std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners) listener.action(value);
+    listeners_.Invoke(value);
 }
 
 }  // namespace engine

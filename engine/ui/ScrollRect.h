@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/ListenerList.h"
 
 namespace engine {
 
@@ -77,10 +77,6 @@ private:
         [[nodiscard]] Vector2 size() const { return max - min; }
         friend bool operator==(const Bounds&, const Bounds&) = default;
     };
-    struct Listener {
-        int id;
-        std::function<void(Vector2)> action;
-    };
 
     void UpdateBounds();
     // How far the content must move so that, after moving by `delta`, it fills the view.
@@ -111,8 +107,7 @@ private:
     Bounds prevContentBounds_;
     Vector2 prevPosition_;
     bool hasPrevious_ = false;
-    std::vector<Listener> listeners_;
-    int nextListenerId_ = 1;
+    ListenerList<Vector2> listeners_;
 };
 
 }  // namespace engine

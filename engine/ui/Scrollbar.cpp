@@ -16,8 +16,7 @@ Scrollbar::Scrollbar(const Scrollbar& other)
       steps_(other.steps_),
       direction_(other.direction_),
       handle_(other.handle_),
-      listeners_(other.listeners_),
-      nextId_(other.nextId_) {}
+      listeners_(other.listeners_) {}
 
 void Scrollbar::SetValue(float value, bool notify) {
     float clamped = Mathf::Clamp01(value);
@@ -27,8 +26,7 @@ void Scrollbar::SetValue(float value, bool notify) {
     value_ = clamped;
     UpdateVisuals();
     if (!changed || !notify) return;
-    const std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners) listener.action(value_);
+    listeners_.Invoke(value_);
 }
 
 void Scrollbar::SetSize(float size) {
@@ -52,12 +50,11 @@ void Scrollbar::SetHandleRect(RectTransform* handle) {
 }
 
 int Scrollbar::AddValueChangedListener(std::function<void(float)> listener) {
-    listeners_.push_back({nextId_, std::move(listener)});
-    return nextId_++;
+    return listeners_.Add(std::move(listener));
 }
 
 void Scrollbar::RemoveValueChangedListener(int id) {
-    std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
+    listeners_.Remove(id);
 }
 
 int Scrollbar::Axis() const {

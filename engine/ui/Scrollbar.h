@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/ListenerList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -34,10 +34,6 @@ public:
     void OnDrag(PointerEventData& event) override;
 
 private:
-    struct Listener {
-        int id;
-        std::function<void(float)> action;
-    };
     [[nodiscard]] int Axis() const;
     [[nodiscard]] bool Reversed() const;
     [[nodiscard]] const RectTransform* Track() const;
@@ -49,8 +45,7 @@ private:
     Direction direction_ = Direction::LeftToRight;
     Ref<RectTransform> handle_;
     Vector2 grabOffset_;  // pointer minus the handle's centre at the drag's start, track units
-    std::vector<Listener> listeners_;
-    int nextId_ = 1;
+    ListenerList<float> listeners_;
 };
 
 }  // namespace engine

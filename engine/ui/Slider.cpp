@@ -18,8 +18,7 @@ Slider::Slider(const Slider& other)
       direction_(other.direction_),
       fill_(other.fill_),
       handle_(other.handle_),
-      listeners_(other.listeners_),
-      nextId_(other.nextId_) {}
+      listeners_(other.listeners_) {}
 
 void Slider::SetRange(float min, float max) {
     min_ = min;
@@ -39,8 +38,7 @@ void Slider::SetValue(float value, bool notify) {
     value_ = clamped;
     UpdateVisuals();
     if (!changed || !notify) return;
-    const std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners) listener.action(value_);
+    listeners_.Invoke(value_);
 }
 
 float Slider::normalizedValue() const {
@@ -67,12 +65,11 @@ void Slider::SetHandleRect(RectTransform* handle) {
 }
 
 int Slider::AddValueChangedListener(std::function<void(float)> listener) {
-    listeners_.push_back({nextId_, std::move(listener)});
-    return nextId_++;
+    return listeners_.Add(std::move(listener));
 }
 
 void Slider::RemoveValueChangedListener(int id) {
-    std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
+    listeners_.Remove(id);
 }
 
 int Slider::Axis() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/ListenerList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -43,10 +43,6 @@ public:
     void OnInitializePotentialDrag(PointerEventData& event) override;
 
 private:
-    struct Listener {
-        int id;
-        std::function<void(float)> action;
-    };
     [[nodiscard]] int Axis() const;
     [[nodiscard]] bool Reversed() const;
     void UpdateVisuals();
@@ -59,8 +55,7 @@ private:
     Direction direction_ = Direction::LeftToRight;
     Ref<RectTransform> fill_;
     Ref<RectTransform> handle_;
-    std::vector<Listener> listeners_;
-    int nextId_ = 1;
+    ListenerList<float> listeners_;
 };
 
 }  // namespace engine

@@ -10,8 +10,7 @@ Toggle::Toggle(const Toggle& other)
       isOn_(other.isOn_),
       graphic_(other.graphic_),
       group_(other.group_),
-      listeners_(other.listeners_),
-      nextId_(other.nextId_) {}
+      listeners_(other.listeners_) {}
 
 void Toggle::SetIsOn(bool on, bool notify) {
     if (on == isOn_) return;
@@ -19,8 +18,7 @@ void Toggle::SetIsOn(bool on, bool notify) {
     if (on && group_ && isActiveAndEnabled()) group_->NotifyToggleOn(*this, notify);
     ShowGraphic();
     if (!notify) return;
-    const std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners) listener.action(on);
+    listeners_.Invoke(on);
 }
 
 void Toggle::SetGraphic(Graphic* graphic) {
@@ -38,12 +36,11 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 int Toggle::AddValueChangedListener(std::function<void(bool)> listener) {
-    listeners_.push_back({nextId_, std::move(listener)});
-    return nextId_++;
+    return listeners_.Add(std::move(listener));
 }
 
 void Toggle::RemoveValueChangedListener(int id) {
-    std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
+    listeners_.Remove(id);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

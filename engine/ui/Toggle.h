@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/ListenerList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -33,17 +33,12 @@ public:
     void OnDisable() override;
 
 private:
-    struct Listener {
-        int id;
-        std::function<void(bool)> action;
-    };
     void ShowGraphic();
 
     bool isOn_ = false;
     Ref<Graphic> graphic_;
     Ref<ToggleGroup> group_;
-    std::vector<Listener> listeners_;
-    int nextId_ = 1;
+    ListenerList<bool> listeners_;
 };
 
 }  // namespace engine
