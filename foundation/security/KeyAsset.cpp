@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/TextLines.h"
 #include "foundation/security/DecimalText.h"
 #include "foundation/security/KeyAssetLoader.h"
 
@@ -13,9 +14,7 @@ SecurityResult<KeyMaterial> ParseKeyAsset(std::string_view text) {
     std::optional<std::string> iv;
     std::size_t lineNumber = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        std::string_view line = engine::TakeLine(text);
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;

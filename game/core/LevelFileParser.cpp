@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TextLines.h"
 #include "foundation/json/NumberText.h"
 
 namespace {
@@ -129,9 +130,7 @@ LevelResult ParseLevelText(std::string_view mapText) {
     Reader reader;
     bool hasStars = false;
     while (!mapText.empty()) {
-        const std::size_t end = mapText.find('\n');
-        std::string_view line = mapText.substr(0, end);
-        mapText.remove_prefix(end == std::string_view::npos ? mapText.size() : end + 1);
+        std::string_view line = engine::TakeLine(mapText);
         ++reader.lineNumber;
         if (line.ends_with('\r')) line.remove_suffix(1);  // a file saved with CR LF
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
