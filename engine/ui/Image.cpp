@@ -24,6 +24,20 @@ void AddRectQuad(UIMesh& mesh, const Rect& r, const Vector4& uv, Color32 color) 
              Corner(r.xMax(), r.yMax(), uv.z, uv.w, color), Corner(r.xMax(), r.yMin(), uv.z, uv.y, color)});
 }
 
+// Shortens one axis of a rectangle and its UV span to the filled `amount` (0..1), kept at the
+// start of the axis or, `fromEnd`, at its end.
+void CutToFill(float& start, float& length, float& uvStart, float& uvEnd, float amount, bool fromEnd) {
+    const float filled = length * amount;
+    const float uvFilled = (uvEnd - uvStart) * amount;
+    if (fromEnd) {
+        start = start + length - filled;
+        uvStart = uvEnd - uvFilled;
+    } else {
+        uvEnd = uvStart + uvFilled;
+    }
+    length = filled;
+}
+
 }  // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
@@ -187,29 +201,11 @@ void Image::PopulateFilled(UIMesh& mesh) const {
         PopulateRadial(mesh, r, uv);
         return;
     }
-    const bool horizontal = fillMethod_ == FillMethod::Horizontal;
     const bool fromEnd = fillOrigin_ == 1;
-    if (horizontal) {
-        const float width = r.width * fillAmount_;
-        const float du = (uv.z - uv.x) * fillAmount_;
-        if (fromEnd) {
-            r.x = r.xMax() - width;
-            uv.x = uv.z - du;
-        } else {
-            uv.z = uv.x + du;
-        }
-        r.width = width;
-    } else {
-        const float height = r.height * fillAmount_;
-        const float dv = (uv.w - uv.y) * fillAmount_;
-        if (fromEnd) {
-            r.y = r.yMax() - height;
-            uv.y = uv.w - dv;
-        } else {
-            uv.w = uv.y + dv;
-        }
-        r.height = height;
-    }
+    if (fillMethod_ == FillMethod::Horizontal)
+        CutToFill(r.x, r.width, uv.x, uv.z, fillAmount_, fromEnd);
+    else
+        CutToFill(r.y, r.height, uv.y, uv.w, fillAmount_, fromEnd);
     AddRectQuad(mesh, r, uv, Color32(color()));
 }
 
