@@ -71,7 +71,9 @@ engine::SceneObject* BuildBall(bool gravity) {
     auto* body = root->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(0);
     body->SetFixedRotation(true);
-    body->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+    // Balls pass through each other, so they need no bullet mode: Box2D's own continuous step
+    // already keeps a fast dynamic body from tunnelling through walls and bricks.
+    body->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Discrete);
     auto* circle = root->AddComponent<engine::CircleCollider2D>();
     circle->SetRadius(PlayTemplates::kBallRadius);
     circle->SetMaterial({.bounciness = 1, .friction = 0});
