@@ -1,19 +1,13 @@
 #include "app/Options.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/TextLines.h"
 #include "game/core/Constants.h"
 
 namespace app {
 namespace {
-
-template <class Number>
-bool ParseNumber(std::string_view text, Number& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 std::optional<::GameType> ParseMode(std::string_view text) {
     if (text == "Classic") return ::GameType::Classic;
@@ -71,7 +65,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--frames") {
             int frames = 0;
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, frames) || frames < 0) {
+            if (!engine::ParseNumber(text, frames) || frames < 0) {
                 error = "--frames needs a whole number of frames, not \"" + std::string(text) + "\"";
                 return std::nullopt;
             }
@@ -79,7 +73,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, seed)) {
+            if (!engine::ParseNumber(text, seed)) {
                 error = "--seed needs a whole number from 0 to 4294967295, not \"" + std::string(text) + "\"";
                 return std::nullopt;
             }
@@ -107,7 +101,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--level") {
             int level = 0;
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, level) || level < 1 || level >= Game::Constants::Hundred_Level) {
+            if (!engine::ParseNumber(text, level) || level < 1 || level >= Game::Constants::Hundred_Level) {
                 error = "--level needs a level number from 1 to 439, not \"" + std::string(text) + "\"";
                 return std::nullopt;
             }

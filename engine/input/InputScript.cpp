@@ -9,25 +9,6 @@
 namespace engine {
 namespace {
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-        if (j > i) words.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return words;
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 std::string LineNumber(std::size_t line) {
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, line).ptr;
@@ -79,7 +60,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         std::string_view line = TakeLine(text);
         ++lineNumber;
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        const auto words = Words(line);
+        const auto words = SplitWords(line);
         if (words.empty()) continue;
         const std::string where = "line " + LineNumber(lineNumber) + ": ";
         Step step;

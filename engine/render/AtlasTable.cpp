@@ -4,28 +4,10 @@
 #include <charconv>
 #include <set>
 
+#include "engine/core/TextLines.h"
+
 namespace engine {
 namespace {
-
-std::vector<std::string_view> SplitWords(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t start = line.find_first_not_of(" \t\r", at);
-        if (start == std::string_view::npos) break;
-        const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
-        words.push_back(line.substr(start, end - start));
-        at = end;
-    }
-    return words;
-}
-
-template <class Number>
-bool ParseNumber(std::string_view word, Number& value) {
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    return error == std::errc{} && stop == end;
-}
 
 bool ParseFloats(const std::vector<std::string_view>& words, std::size_t first, std::size_t count, float* out) {
     for (std::size_t i = 0; i < count; ++i)
