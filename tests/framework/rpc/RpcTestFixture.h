@@ -22,6 +22,23 @@ using namespace std::chrono_literals;
 
 inline JObjectPtr Json(const std::string& text) { return JObject::Parse(text); }
 
+// A peer that answers every "Ping" with its "Pong" and nothing else.
+inline testing_support::WebSocketTestServer::Responder PongingPeer() {
+    return [](const std::string& frame) {
+        const auto ping = Json(frame);
+        if (ping->OptString("T", "") != "Ping") return std::vector<std::string>{};
+        return std::vector<std::string>{R"({"T":"Pong","P":)" + ping->OptString("P", "") + "}"};
+    };
+}
+
+// A peer that answers every frame with a "Resp" to its "ID" carrying these members.
+inline testing_support::WebSocketTestServer::Responder AnsweringPeer(const std::string& members) {
+    return [members](const std::string& frame) {
+        return std::vector<std::string>{R"({"T":"Resp","ID":)" + std::to_string(Json(frame)->OptInt("ID", 0)) + "," +
+                                        members + "}"};
+    };
+}
+
 // A loopback WebSocket peer and an engine on a fixed clock whose frames the tests step.
 class RpcTest : public ::testing::Test {
 protected:

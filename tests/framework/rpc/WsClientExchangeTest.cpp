@@ -46,10 +46,7 @@ TEST_F(WsClientExchangeTest, RequestsGoOutOneAtATimeWithThePushesQueuedBeforeThe
 
 TEST_F(WsClientExchangeTest, ARepliesErrorExtraAndResultReachTheCallback) {
     WsClient* client = Connected(server.Url());
-    server.SetResponder([](const std::string& frame) {
-        const int id = Json(frame)->OptInt("ID", 0);
-        return std::vector<std::string>{R"({"T":"Resp","ID":)" + std::to_string(id) + R"(,"E":"no","P":[1],"EX":{"why":"x"}})"};
-    });
+    server.SetResponder(rpc_test::AnsweringPeer(R"("E":"no","P":[1],"EX":{"why":"x"})"));
     std::optional<RPCResp> reply;
     client->ReqNow("Bank.Pay", Json("{}"), [&](const RPCResp& resp) { reply = resp; });
     ASSERT_TRUE(StepUntil([&] { return reply.has_value(); }));
@@ -94,11 +91,7 @@ TEST_F(WsClientExchangeTest, ServerRequestsAndPushesReachTheirHandlersAndAreAnsw
 }
 
 TEST_F(WsClientExchangeTest, PingsAreAnsweredAndTheRoundTripIsMeasured) {
-    server.SetResponder([](const std::string& frame) {
-        const auto ping = Json(frame);
-        if (ping->OptString("T", "") != "Ping") return std::vector<std::string>{};
-        return std::vector<std::string>{R"({"T":"Pong","P":)" + ping->OptString("P", "") + "}"};
-    });
+    server.SetResponder(rpc_test::PongingPeer());
     WsClient* client = Connected(server.Url());
     client->AutoPing = true;
     ASSERT_TRUE(StepUntil([&] { return client->Ping > 0; }));

@@ -8,7 +8,6 @@
 namespace {
 
 using framework::rpc::RPCResp;
-using rpc_test::Json;
 using rpc_test::RpcTest;
 using rpc_test::WsClient;
 using testing_support::LogCapture;
@@ -20,11 +19,7 @@ std::string UnusedAddress() { return "ws://127.0.0.1:" + std::to_string(net_test
 
 TEST_F(WsClientLinkTest, ARequestWithoutAReplyTimesOutAfterThirtySeconds) {
     // Pongs keep the link alive; requests are never answered.
-    server.SetResponder([](const std::string& frame) {
-        const auto ping = Json(frame);
-        if (ping->OptString("T", "") != "Ping") return std::vector<std::string>{};
-        return std::vector<std::string>{R"({"T":"Pong","P":)" + ping->OptString("P", "") + "}"};
-    });
+    server.SetResponder(rpc_test::PongingPeer());
     WsClient* client = Connected(server.Url());
     client->AutoPing = true;
     std::optional<RPCResp> reply;
@@ -54,9 +49,7 @@ TEST_F(WsClientLinkTest, ALinkThatStaysSilentIsDroppedAfterThirtySeconds) {
 }
 
 TEST_F(WsClientLinkTest, RequestsMadeWhileTheLinkIsNotOpenWaitForIt) {
-    server.SetResponder([](const std::string& frame) {
-        return std::vector<std::string>{R"({"T":"Resp","ID":)" + std::to_string(Json(frame)->OptInt("ID", 0)) + R"(,"P":1})"};
-    });
+    server.SetResponder(rpc_test::AnsweringPeer(R"("P":1)"));
     WsClient* client = MakeClient(server.Url());
     std::vector<std::string> replies;
     // The first request starts the connection; both wait for it to open.
@@ -120,9 +113,7 @@ TEST_F(WsClientLinkTest, ABadAddressDisablesTheClientAndFailsItsRequests) {
 }
 
 TEST_F(WsClientLinkTest, WssIsVerifiedAgainstTheTrustedAuthorities) {
-    server.SetResponder([](const std::string& frame) {
-        return std::vector<std::string>{R"({"T":"Resp","ID":)" + std::to_string(Json(frame)->OptInt("ID", 0)) + R"(,"P":"secure"})"};
-    });
+    server.SetResponder(rpc_test::AnsweringPeer(R"("P":"secure")"));
     testing_support::TlsTestPeer trusted(server.port());
     ASSERT_TRUE(engine::TrustStore::AddAuthority(trusted.certificates().authorityPem));
     WsClient* client = MakeClient(trusted.Url("wss", "/rpc"));
