@@ -25,6 +25,12 @@ constexpr const char* kMalformedFrame = "[WS] 收到数据格式异常：";
 constexpr const char* kUnsupported = "RPC请求不支持";
 constexpr const char* kHandlerFailed = "RPC处理发生异常";
 
+// A frame that cannot be read is logged; its text only where traffic shows values.
+void LogMalformed(const std::string& text, const std::string& why) {
+    const std::string shown = kTrafficShowsValues ? text : "(" + std::to_string(text.size()) + " bytes)";
+    Debug::LogError(kMalformedFrame + shown + "\n" + why);
+}
+
 // Reads members of a received frame; a missing or mistyped one is logged as a malformed frame.
 template <class Read>
 bool ReadFrame(const std::string& text, Read read) {
@@ -32,7 +38,7 @@ bool ReadFrame(const std::string& text, Read read) {
         read();
         return true;
     } catch (const std::exception& e) {
-        Debug::LogError(kMalformedFrame + text + "\n" + e.what());
+        LogMalformed(text, e.what());
         return false;
     }
 }
@@ -264,7 +270,7 @@ void WsClient::Receive(const std::string& text) {
     if (!EncryptKey.empty() && !EncryptIV.empty()) {
         auto deciphered = foundation::AESUtil::TryDecrypt(text, EncryptKey, EncryptIV);
         if (!deciphered.Ok()) {
-            Debug::LogError(kMalformedFrame + text + "\n" + deciphered.error);
+            LogMalformed(text, deciphered.error);
             return;
         }
         plain = std::move(*deciphered.value);

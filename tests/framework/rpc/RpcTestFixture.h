@@ -54,10 +54,13 @@ protected:
         client->URL = url;
         return client;
     }
+    // A client connected to the loopback peer, once the peer also has the connection open.
     WsClient* Connected(const std::string& url) {
+        const int accepted = server.acceptedConnections();
         WsClient* client = MakeClient(url);
         client->Connect();
         EXPECT_TRUE(StepUntil([&] { return client->IsConnected(); })) << url;
+        EXPECT_TRUE(server.WaitForAccepted(accepted + 1, 5s)) << url;
         return client;
     }
     bool OnMainThread() const { return std::this_thread::get_id() == mainThread_; }

@@ -171,11 +171,13 @@ TEST_F(WsClientExchangeTest, FramesThatCannotBeReadAreLoggedAndTheRestOfTheFrame
         foundation::AESUtil::Encrypt(R"({"T":"Push","A":"Game.Tick"})", key, iv),  // no ID
         foundation::AESUtil::Encrypt(R"({"T":"Resp"})", key, iv),                  // no ID
     };
-    // All arrive before the next frame drains them, the good push last.
     for (const std::string& frame : unreadable) server.SendToAll(frame);
     server.SendToAll(foundation::AESUtil::Encrypt(R"({"T":"Resp","ID":99})", key, iv));
     server.SendToAll(foundation::AESUtil::Encrypt(R"({"T":"Push","ID":1,"A":"Game.Tick"})", key, iv));
-    ASSERT_TRUE(StepUntil([&] { return pushes == 1; }));
+    // Everything has arrived before one frame drains it all, the good push last.
+    std::this_thread::sleep_for(300ms);
+    test.StepFrames(1);
+    EXPECT_EQ(pushes, 1);
     int malformed = 0;
     for (const auto& line : log.Lines())
         if (line.level == engine::LogLevel::Error && line.message.starts_with("[WS] 收到数据格式异常：")) ++malformed;

@@ -93,6 +93,7 @@ TEST_F(WsClientLinkTest, ReconnectsEverySecondThirtyTimesThenEveryThirtySeconds)
     // An open resets the count: after the next loss the wait is one second again.
     server.SetRefuseHandshake(false);
     ASSERT_TRUE(StepUntil([&] { return opens == 1; }, 60s));
+    ASSERT_TRUE(server.WaitForAccepted(1, 5s));
     server.CloseAll(1001, "restart");
     ASSERT_TRUE(StepUntil([&] { return closes.size() == 32; }));
     ASSERT_TRUE(StepUntil([&] { return opens == 2; }));
