@@ -87,8 +87,13 @@ TEST_F(WsClientLinkTest, ReconnectsEverySecondThirtyTimesThenEveryThirtySeconds)
     client->OnConnected.Add([&] { ++opens; });
     client->Connect();
     ASSERT_TRUE(StepUntil([&] { return closes.size() == 31; }, 60s));
-    for (std::size_t i = 1; i < closes.size(); ++i)
-        EXPECT_NEAR(closes[i] - closes[i - 1], i < 30 ? 1.0 : 30.0, 0.25) << "after attempt " << i;
+    // Each attempt starts its wait after the last close; a close then takes the loopback's time
+    // (frames go on meanwhile), so an interval is the wait plus a little.
+    auto expectWait = [](double interval, double wait, std::size_t attempt) {
+        EXPECT_GE(interval, wait - 0.02) << "after attempt " << attempt;
+        EXPECT_LT(interval, wait + 1.0) << "after attempt " << attempt;
+    };
+    for (std::size_t i = 1; i < closes.size(); ++i) expectWait(closes[i] - closes[i - 1], i < 30 ? 1.0 : 30.0, i);
 
     // An open resets the count: after the next loss the wait is one second again.
     server.SetRefuseHandshake(false);
@@ -97,7 +102,7 @@ TEST_F(WsClientLinkTest, ReconnectsEverySecondThirtyTimesThenEveryThirtySeconds)
     server.CloseAll(1001, "restart");
     ASSERT_TRUE(StepUntil([&] { return closes.size() == 32; }));
     ASSERT_TRUE(StepUntil([&] { return opens == 2; }));
-    EXPECT_LT(Now() - closes.back(), 1.25);
+    expectWait(Now() - closes.back(), 1.0, 32);
 }
 
 TEST_F(WsClientLinkTest, ABadAddressDisablesTheClientAndFailsItsRequests) {
