@@ -92,6 +92,7 @@ private:
     void RunTeardownHooks(SceneObject& object);
     void RunTeardownHooks(Component& component);
     void FreeTree(SceneObject& object);
+    void CloseFreedSlots();
     SceneObject* CopyObject(const SceneObject& original, detail::CopyMap& copies);
     void CompactUpdaters();
     template <class Hook>
