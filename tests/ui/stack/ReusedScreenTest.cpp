@@ -7,6 +7,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/ui/stack/StackScreens.h"
 #include "ui/stack/UIBehaviour.h"
 #include "ui/stack/UIMod.h"
 
@@ -15,11 +16,7 @@ using ui_test::AddRect;
 
 namespace {
 
-class Layer final : public ui::UIMod<Layer> {
-public:
-    Layer() = default;
-    Layer(const Layer& other) = default;
-};
+using Layer = stack_test::TestLayer;
 
 // A screen that counts the clicks of its button, bound once when the instance wakes.
 class ClickCounter final : public ui::UIBehaviour {

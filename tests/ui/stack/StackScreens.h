@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/stack/UIBehaviour.h"
+#include "ui/stack/UIMod.h"
 
 namespace stack_test {
 
@@ -34,6 +35,13 @@ public:
 private:
     void Write(const std::string& hook) { log_->push_back(sceneObject()->name() + ":" + hook); }
     HookLog* log_;
+};
+
+// A layer type of the tests' own.
+class TestLayer final : public ui::UIMod<TestLayer> {
+public:
+    TestLayer() = default;
+    TestLayer(const TestLayer& other) = default;
 };
 
 // Registers a screen template at path: a UI rectangle named `name` with a Recorder.

@@ -16,6 +16,7 @@
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextTables.h"
+#include "tests/ui/stack/StackScreens.h"
 #include "ui/stack/UIMod.h"
 
 using namespace engine;
@@ -24,11 +25,7 @@ using ui_test::AddRect;
 
 namespace {
 
-class Layer final : public ui::UIMod<Layer> {
-public:
-    Layer() = default;
-    Layer(const Layer& other) = default;
-};
+using Layer = stack_test::TestLayer;
 
 Color Hex(std::uint32_t rgb, float alpha = 1) {
     return {static_cast<float>((rgb >> 16) & 255) / 255, static_cast<float>((rgb >> 8) & 255) / 255,

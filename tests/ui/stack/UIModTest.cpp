@@ -16,12 +16,7 @@ using stack_test::HookLog;
 
 namespace {
 
-// A layer type of the tests' own.
-class TestLayer final : public ui::UIMod<TestLayer> {
-public:
-    TestLayer() = default;
-    TestLayer(const TestLayer& other) = default;
-};
+using stack_test::TestLayer;
 
 struct UIModTest : ::testing::Test {
     UIModTest() {
