@@ -7,6 +7,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
 #include "tests/ui/stack/StackScreens.h"
+#include "ui/stack/MsgTest.h"
 #include "ui/stack/SingleUiBehaviour.h"
 #include "ui/stack/UIStack.h"
 
@@ -217,4 +218,25 @@ TEST_F(UIStackTest, ASingleScreenIsReachableWhileShown) {
     stack->Back(false);
     stack->Back(false);
     EXPECT_EQ(OnlyOne::Ins(), nullptr);
+}
+
+// The hook logger writes one line per hook in its fixed form.
+TEST_F(UIStackTest, TheHookLoggerWritesOneLinePerHook) {
+    engine::Resources::RegisterTemplate("StackTest/Logged", [] {
+        engine::SceneObject* screen = engine::SceneObject::CreateWith<engine::RectTransform>("Logged");
+        screen->AddComponent<ui::MsgTest>();
+        return screen;
+    });
+    const engine::SceneObject* logged = engine::Resources::LoadTemplate("StackTest/Logged");
+    testing_support::LogCapture lines;
+    stack->Overlay({logged}, {std::string("this is args"), 12, 45.5f});
+    stack->Cover({A}, false, {});
+    stack->Back(true);
+    stack->Back(true);
+    std::vector<std::string> messages;
+    for (const auto& line : lines.Lines()) messages.push_back(line.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "Logged (SceneObject) OnUISpawned", "Logged (SceneObject) OnUIShow : this is args1245.5",
+                            "Logged (SceneObject) OnUIPause True", "Logged (SceneObject) OnUIResumeTrue",
+                            "Logged (SceneObject) OnUIClose", "Logged (SceneObject) OnUIDespawn"}));
 }
