@@ -111,11 +111,10 @@ TEST(StackScreenshotTest, TwoStackedScreensWithChineseAndLatinText) {
     auto display = Display::Create({.mode = DisplayMode::Headless, .width = 540, .height = 960});
     ASSERT_TRUE(display);
     testing_support::TextTables texts(framework::localization::LanguageEnum::zh);
+    ui_test::UiScene scene;
     Resources::RegisterTemplate("UI/ShotBoard", BuildBoard);
     Resources::RegisterTemplate("UI/ShotDim", BuildDim);
     Resources::RegisterTemplate("UI/ShotDialog", BuildDialog);
-
-    ui_test::UiScene scene;
     RenderSystem render(*display);
     scene.test.engine().AddSystem(render);
     Layer* layer = scene.root()->sceneObject()->AddComponent<Layer>();
