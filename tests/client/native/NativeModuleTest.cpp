@@ -32,7 +32,6 @@ TEST_F(NativeModuleTest, ReplyIdsCountFromOneAndAnAbsentCallbackIsMinusOne) {
 }
 
 TEST_F(NativeModuleTest, TheStartWaitsForInitAndRepliesComeOneFrameLaterAlsoWhenPaused) {
-    std::ofstream(test.dataPath() / "host" / "init.json") << "";  // folder missing: the asset answers
     StartClient();
     engine::Time::SetTimeScale(0);
     EXPECT_EQ(initDone, 0);
