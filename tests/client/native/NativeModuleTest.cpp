@@ -210,3 +210,27 @@ TEST_F(NativeModuleTest, RequestTrackingAnswersAtOnceWithoutTheHost) {
 }
 
 }  // namespace
+
+#include "client/native/NativeBackPress.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSystem.h"
+
+namespace {
+
+TEST(NativeBackPressTest, ReleasingTheBackKeyAsksTheHostToQuit) {
+    NativeFixture fixture;
+    engine::InputSystem input;
+    fixture.test.engine().AddSystem(input);
+    fixture.StartClient();
+    fixture.test.StepFrames(2);
+    engine::SceneObject::Create("Back")->AddComponent<NativeBackPress>();
+    input.Inject(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+    fixture.test.StepFrames(1);
+    EXPECT_FALSE(fixture.test.engine().quitRequested());
+    input.Inject(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    fixture.test.StepFrames(1);
+    EXPECT_TRUE(fixture.test.engine().quitRequested());
+    fixture.test.engine().RemoveSystem(input);
+}
+
+}  // namespace
