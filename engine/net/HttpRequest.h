@@ -36,6 +36,8 @@ using HttpCallback = std::function<void(const HttpRequest&)>;
 struct HttpRequestOptions {
     std::vector<HttpHeader> headers{};     // extra request headers, sent in this order
     float timeoutSeconds = 0;              // real (steady-clock) seconds; 0 or less: none
+    float connectTimeoutSeconds = 0;       // to connect; 0 or less: the transport's own default
+    float stallTimeoutSeconds = 0;         // ended when no byte moves for this long; 0 or less: never
     std::filesystem::path downloadPath{};  // empty: body kept in memory; else written to this file
     // A body kept in memory that grows past this many bytes fails the request (Failed, with an
     // error naming the limit). Bodies written to downloadPath have no limit.

@@ -3,6 +3,7 @@
 #include "engine/net/TrustStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 namespace engine {
@@ -73,6 +74,13 @@ bool HttpTransfer::Prepare(const std::optional<std::string>& postBody) {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    // Both end the transfer as a transport failure with the transport's own error text.
+    if (options.connectTimeoutSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutSeconds * 1000));
+    if (options.stallTimeoutSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(options.stallTimeoutSeconds)));
+    }
 
     if (postBody) {
         body = *postBody;
