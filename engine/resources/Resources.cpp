@@ -70,7 +70,8 @@ std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path, std::size_
     std::string error;
     std::optional<std::string> content = file ? ReadRegularFile(*file, maxBytes, error) : std::nullopt;
     if (!content) {
-        Debug::LogWarning("Resources: no text asset at \"" + std::string(path) + "\"" + (error.empty() ? "" : ": the file " + error));
+        const std::string why = error.empty() ? "" : ": the file " + error;
+        Debug::LogWarning("Resources: no text asset at \"" + std::string(path) + "\"" + why);
         return nullptr;
     }
     return std::make_shared<TextAsset>(TextAsset{file->stem().string(), std::move(*content)});
