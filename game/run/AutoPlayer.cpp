@@ -6,7 +6,6 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
@@ -65,8 +64,8 @@ Player* AutoPlayer::RunningPlayer() {
     }
     if (sawPlayer_) {
         Stop("the run left the play scene");
-    } else if ((secondsWithoutPlayer_ += engine::Time::unscaledDeltaTime()) > kStartSeconds) {
-        Stop("no run started within " + std::to_string(static_cast<int>(kStartSeconds)) + " seconds");
+    } else if (++framesWithoutPlayer_ > kStartFrames) {
+        Stop("no run started within " + std::to_string(kStartFrames) + " frames");
     }
     return nullptr;
 }

@@ -16,14 +16,14 @@ class Player;
 // releases the primary pointer through the running input system, towards the most dangerous brick
 // (the lowest one, the highest in Gravity) turned by a little seeded noise and kept inside the aim
 // cone, then waits for the turn. Once a result dialog has been shown it reports the result line.
-// A run that cannot end is stopped with a reason instead: no launcher within a few seconds (the run
+// A run that cannot end is stopped with a reason instead: no launcher within a few frames (the run
 // did not start), the launcher gone (the play scene was left), nothing to aim at for many turns
 // in a row, or no result after very many turns.
 class AutoPlayer final : public engine::Behaviour {
 public:
     static constexpr float kNoiseDegrees = 6;
     static constexpr float kWidestDegrees = 72;  // from straight up (Gravity: from straight down)
-    static constexpr float kStartSeconds = 5;    // unscaled seconds for a launcher to appear
+    static constexpr int kStartFrames = 300;     // frames for a launcher to appear
     static constexpr int kMaxAimlessTurns = 20;
     static constexpr int kMaxTurns = 2000;
 
@@ -52,7 +52,7 @@ private:
     int shots_ = 0;
     bool reported_ = false;
     bool sawPlayer_ = false;
-    float secondsWithoutPlayer_ = 0;
+    int framesWithoutPlayer_ = 0;
     int aimlessTurns_ = 0;
 };
 

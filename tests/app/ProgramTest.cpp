@@ -12,6 +12,7 @@
 
 #include "app/DataFolder.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/GeneratedFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -19,12 +20,7 @@ namespace {
 using testing_support::ProgramRun;
 using testing_support::TempDir;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
-}
+std::string ReadFile(const std::filesystem::path& path) { return testing_support::ReadBytes(path).value_or(""); }
 
 void WriteFile(const std::filesystem::path& path, const std::string& contents) {
     std::filesystem::create_directories(path.parent_path());
@@ -146,7 +142,7 @@ TEST(ProgramTest, AutoplayEndsWithAReasonWhenTheRunCannotStartOrEnd) {
     } cases[] = {
         {"bad level", {"--mode", "Level", "--level", "2"},
          "autoplay: the run left the play scene (Level 2: line 2: STARTBALLS 2147483647 is outside 1 to 1000)"},
-        {"no run in the menu", {"--scene", "Menu"}, "autoplay: no run started within 5 seconds"},
+        {"no run in the menu", {"--scene", "Menu"}, "autoplay: no run started within 300 frames"},
         {"nothing to aim at", {"--mode", "Level", "--level", "3"}, "autoplay: nothing to aim at for 20 turns"},
     };
     for (const auto& c : cases) {

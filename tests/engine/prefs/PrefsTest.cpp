@@ -260,6 +260,19 @@ TEST_F(PrefsTest, WhatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
     EXPECT_EQ(std::filesystem::file_size(path_.string() + ".damaged.2"), (16u << 20) + 1);
 }
 
+TEST_F(PrefsTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    for (int copy = 1; copy <= 100; ++copy)
+        WriteFile(copy == 1 ? path_.string() + ".damaged" : Numbered(path_.string() + ".damaged.", copy), "old");
+    WriteFile(path_, "damaged");
+    LogCapture log;
+    Prefs::Open(path_);
+    EXPECT_TRUE(log.Contains("cannot be kept aside (too many damaged copies are kept already)", LogLevel::Error));
+    Prefs::SetInt("coins", 1);
+    Prefs::Close();
+    EXPECT_EQ(ReadFile(path_), "damaged");
+    EXPECT_EQ(ReadFile(path_.string() + ".damaged.100"), "old");
+}
+
 TEST_F(PrefsTest, CrLfLineEndsReadAsTheFilesOwnLines) {
     Prefs::Open(path_);
     Prefs::SetInt("coins", 10);
