@@ -82,23 +82,24 @@ struct Loaded {
 };
 
 Loaded Load(const std::filesystem::path& path) {
-    std::error_code missing;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing))) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {
         Debug::LogWarning("Prefs: cannot read " + path.string() + " (" + std::system_category().message(ENOENT) +
                           "); starting with empty preferences");
         return {};
     }
     std::string error;
-    std::optional<std::string> contents = ReadRegularFile(path, file_limits::Prefs, error);
+    const std::optional<std::string> contents = ReadRegularFile(path, file_limits::Prefs, error);
     std::optional<PrefsEntries> entries = contents ? PrefsFile::Parse(*contents, error) : std::nullopt;
     if (entries) return {std::move(*entries)};
+    const std::string fault =
+        "Prefs: " + path.string() + (contents ? " is damaged (" + error + ")" : " cannot be read (the file " + error + ")");
     std::string asideError;
     if (const std::optional<std::filesystem::path> aside = KeepAside(path, asideError)) {
-        Debug::LogWarning("Prefs: " + path.string() + " is damaged (" + error + "); kept it as " + aside->string() +
-                          " and starting with empty preferences");
+        Debug::LogWarning(fault + "; kept it as " + aside->string() + " and starting with empty preferences");
         return {};
     }
-    Debug::LogError("Prefs: " + path.string() + " is damaged (" + error + ") and cannot be kept aside (" + asideError +
+    Debug::LogError(fault + " and cannot be kept aside (" + asideError +
                     "); starting with empty preferences that will not be saved");
     return {.entries = {}, .writable = false};
 }
