@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Autoplay.h"
+#include "app/ClientStart.h"
 #include "app/DataFolder.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
@@ -55,6 +56,7 @@ int RunGame(const Options& options) {
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
+    StartClient();
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(options);
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
