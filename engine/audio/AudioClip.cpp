@@ -61,7 +61,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::string error;
     const std::optional<std::string> contents = ReadRegularFile(path, file_limits::AudioClip, error);
     if (!contents) {
-        Debug::LogError("Audio: cannot read \"" + path + "\": the file " + error);
+        Debug::LogError("Audio: \"" + path + "\" " + error);
         return nullptr;
     }
     return FromMemory(std::vector<std::uint8_t>(contents->begin(), contents->end()), path);

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-std::string SystemReason() { return "cannot be read: " + std::system_category().message(errno); }
+std::string SystemReason() { return "cannot be read (" + std::system_category().message(errno) + ")"; }
 
 std::string TooLarge(std::size_t maxBytes) {
     return "is larger than " + number_text::IntegerText(static_cast<std::int64_t>(maxBytes)) + " bytes";

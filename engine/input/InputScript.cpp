@@ -80,7 +80,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
     const std::optional<std::string> text = ReadRegularFile(path, file_limits::InputScript, error);
     if (!text) {
-        error = "cannot read input script \"" + path + "\": the file " + error;
+        error = "input script \"" + path + "\" " + error;
         return std::nullopt;
     }
     auto script = Parse(*text, error);

@@ -93,7 +93,7 @@ Loaded Load(const std::filesystem::path& path) {
     std::optional<PrefsEntries> entries = contents ? PrefsFile::Parse(*contents, error) : std::nullopt;
     if (entries) return {std::move(*entries)};
     const std::string fault =
-        "Prefs: " + path.string() + (contents ? " is damaged (" + error + ")" : " cannot be read (the file " + error + ")");
+        "Prefs: " + path.string() + (contents ? " is damaged (" + error + ")" : " " + error);
     std::string asideError;
     if (const std::optional<std::filesystem::path> aside = KeepAside(path, asideError)) {
         Debug::LogWarning(fault + "; kept it as " + aside->string() + " and starting with empty preferences");

@@ -125,7 +125,7 @@ TEST(ProgramTest, InputScriptsThatAreNoRegularFilesAreRefusedAtOnce) {
         EXPECT_EQ(run.exitCode, 2) << script;
         const auto lines = OwnLines(run.err);
         ASSERT_EQ(lines.size(), 1u) << run.err;
-        EXPECT_EQ(lines[0], "brickfield: cannot read input script \"" + script + "\": the file is not a regular file");
+        EXPECT_EQ(lines[0], "brickfield: input script \"" + script + "\" is not a regular file");
     }
 }
 

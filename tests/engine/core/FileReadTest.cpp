@@ -42,7 +42,7 @@ TEST(FileReadTest, RefusesWhatIsNoRegularFileOrTooLargeWithoutReadingIt) {
         {dir / "folder", 1 << 20, "is not a regular file"},
         {dir / "eleven.txt", 10, "is larger than 10 bytes"},
         {dir / "huge.bin", 1 << 20, "is larger than 1048576 bytes"},
-        {dir / "missing.txt", 1 << 20, "cannot be read: No such file or directory"},
+        {dir / "missing.txt", 1 << 20, "cannot be read (No such file or directory)"},
     };
     for (const auto& c : cases) {
         std::string error;

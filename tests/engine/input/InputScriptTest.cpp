@@ -93,7 +93,7 @@ TEST(InputScript, OnlyARegularFileOfBoundedSizeIsRead) {
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(InputScript::Load(c.path, error)) << c.path;
-        EXPECT_EQ(error, "cannot read input script \"" + c.path + "\": the file " + c.reason);
+        EXPECT_EQ(error, "input script \"" + c.path + "\" " + c.reason);
     }
 }
 
