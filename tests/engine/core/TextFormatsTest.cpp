@@ -72,6 +72,8 @@ TEST(TextLinesTest, LinesEndAtLineFeedsWithOrWithoutCarriageReturns) {
     EXPECT_EQ(engine::TakeLine(text), "three");
     EXPECT_TRUE(text.empty());
     EXPECT_EQ(engine::TrimBlanks(" \t\v\f\r\nx y\n"), "x y");
+    EXPECT_EQ(engine::SplitWords(" a\tbc \r d\f"), (std::vector<std::string_view>{"a", "bc", "d"}));
+    EXPECT_TRUE(engine::SplitWords(" \t ").empty());
     EXPECT_FALSE(engine::IsBlank('\0'));
 }
 
