@@ -55,8 +55,9 @@ public:
     virtual void Set(int index, JTokenPtr token);
     virtual void Set(std::string_view name, JTokenPtr token);
     [[nodiscard]] virtual int Count() const;
-    // Dotted path lookup ("a.b.0"); never throws. What cannot be reached is a JNone named by the
-    // path part where the walk stopped (the whole path on a scalar).
+    // Dotted path lookup ("a.b.0"); never throws. What cannot be reached is a JNone: named by the
+    // missing last part, or by the part that tried to step out of a JNone or a scalar (a.b.c over
+    // {"a":{}} gives "c"); the whole path when called on a scalar.
     [[nodiscard]] virtual JTokenPtr Get(std::string_view path) const;
     // A new token of the same kind and value without a name; containers copy deeply.
     [[nodiscard]] virtual JTokenPtr Copy() const = 0;
