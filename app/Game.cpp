@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "app/Autoplay.h"
 #include "app/ClientStart.h"
+#include "app/DataFolder.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
 #include "engine/core/Debug.h"
@@ -30,6 +33,11 @@ int RunGame(const Options& options) {
         return 1;
     }
     std::string error;
+    const std::unique_ptr<DataFolder> dataFolder = DataFolder::Open(options.dataDir, error);  // held to the end
+    if (!dataFolder) {
+        std::fprintf(stderr, "brickfield: %s\n", error.c_str());
+        return 1;
+    }
     std::unique_ptr<Platform> platform = Platform::Create(options, error);  // outlives the engine
     if (!platform) {
         std::fprintf(stderr, "brickfield: %s\n", error.c_str());
@@ -49,6 +57,8 @@ int RunGame(const Options& options) {
 
     RegisterScenes(options);
     StartClient();
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace(options);
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
         engine.RunFrame();
@@ -56,7 +66,7 @@ int RunGame(const Options& options) {
     engine.Shutdown();
     engine::Prefs::Close();
     engine::Debug::SetLogFile("");
-    return screenshotWritten ? 0 : 1;
+    return screenshotWritten && !(autoplay && autoplay->failed()) ? 0 : 1;
 }
 
 }  // namespace app
