@@ -58,8 +58,6 @@ void ClientCalls::CallShowTip(const std::string& text) {
     engine::Debug::Log("Tip: " + text);
 }
 
-std::string ClientCalls::CallLocalize(std::string_view key) { return Localize ? Localize(key) : std::string(key); }
-
 void ClientCalls::CallVideoPlayStart() {
     if (VideoPlayStart) VideoPlayStart();
 }
@@ -75,7 +73,6 @@ void ClientCalls::Reset() {
     ShowInter = nullptr;
     StatEvent = nullptr;
     ShowTip = nullptr;
-    Localize = nullptr;
     VideoPlayStart = nullptr;
     VideoPlayCancel = nullptr;
 }
