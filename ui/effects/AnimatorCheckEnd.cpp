@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneObject.h"
 
 namespace ui {
-
-void AnimatorCheckEnd::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(animator); }
 
 void AnimatorCheckEnd::Start() {
     if (!animator) animator = GetComponent<engine::Animator>();

@@ -17,7 +17,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     engine::Ref<engine::Animator> animator;  // none: the animator on this object
     StateEnd OnAnimatorStateEnd = [](const engine::AnimatorStateInfo&, const engine::AnimationClip*) {};

@@ -1,7 +1,6 @@
 #include "ui/effects/DarkHole.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/base/TransformExtensionMethods.h"
@@ -20,8 +19,6 @@ void DarkHole::Awake() { ins_ = this; }
 void DarkHole::OnDestroy() {
     if (ins_.Origin() == static_cast<const engine::Object*>(this)) ins_ = nullptr;
 }
-
-void DarkHole::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(cam); }
 
 bool DarkHole::SetUp() {
     if (!cam) {

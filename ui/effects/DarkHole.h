@@ -20,7 +20,6 @@ public:
     void Awake() override;
     void Start() override { SetUp(); }
     void OnDestroy() override;
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     void Set(const engine::Rect& screenRect);
     void SetByWorld(engine::Vector3 worldPos, engine::Vector2 wh);

@@ -1,7 +1,6 @@
 #include "ui/effects/QuadMask.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "ui/effects/ViewCorners.h"
@@ -26,8 +25,6 @@ std::array<engine::Vector3, 4> QuadMask::GetWorldCorners(const engine::Camera& c
 }
 
 engine::Vector2 QuadMask::screenSize() { return ScreenSize(); }
-
-void QuadMask::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(Camera); }
 
 void QuadMask::Start() {
     if (!Camera) Camera = GetComponent<engine::Camera>();

@@ -18,7 +18,6 @@ namespace ui {
 class QuadMask : public engine::Behaviour {
 public:
     void Start() override;
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     // The hole as a rectangle of screen pixels (origin bottom-left).
     void Set(const engine::Rect& screenRect);

@@ -1,13 +1,10 @@
 #include "ui/effects/UVMove.h"
 
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 
 namespace ui {
-
-void UVMove::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(Renderer); }
 
 void UVMove::Start() {
     if (!Renderer) Renderer = GetComponent<engine::Renderer>();

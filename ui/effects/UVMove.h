@@ -16,7 +16,6 @@ class UVMove : public engine::Behaviour {
 public:
     void Start() override;
     void Update() override;
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     engine::Vector2 Speed{0, 0};
     std::string PropertyName = "_MainTex";

@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneObject.h"
 
 namespace ui {
-
-void SliderColors::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(target); }
 
 void SliderColors::Start() {
     slider_ = GetComponent<engine::Slider>();

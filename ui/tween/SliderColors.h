@@ -16,7 +16,6 @@ class SliderColors : public engine::Behaviour {
 public:
     void Start() override;
     void OnDestroy() override;
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     // The colour of `value` through `colors`.
     [[nodiscard]] static engine::Color ColorAt(const std::vector<engine::Color>& colors, float value);

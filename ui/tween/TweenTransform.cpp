@@ -1,14 +1,8 @@
 #include "ui/tween/TweenTransform.h"
 
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/math/Mathf.h"
 
 namespace ui {
-
-void TweenTransform::RemapReferences(engine::ReferenceRemapper& remapper) {
-    remapper.Remap(from);
-    remapper.Remap(to);
-}
 
 void TweenTransform::OnUpdate(float factor, bool isFinished) {
     if (!to) return;

@@ -13,7 +13,6 @@ namespace ui {
 // becomes a child of `to` when it arrives.
 class TweenTransform : public UITweener {
 public:
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     static TweenTransform* Begin(engine::SceneObject* go, float duration, engine::Transform* to);
     static TweenTransform* Begin(engine::SceneObject* go, float duration, engine::Transform* from, engine::Transform* to);

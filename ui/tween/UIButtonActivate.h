@@ -10,7 +10,6 @@ namespace ui {
 // On a click, shows (`state` true) or hides `target`.
 class UIButtonActivate : public engine::Behaviour, public UITweenEventInterface {
 public:
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     void OnPointerEnter(engine::PointerEventData&) override {}
     void OnPointerDown(engine::PointerEventData&) override {}

@@ -1,6 +1,5 @@
 #include "ui/tween/UIButtonOffset.h"
 
-#include "engine/core/ReferenceRemapper.h"
 #include "ui/tween/TweenPosition.h"
 
 namespace ui {
@@ -11,8 +10,6 @@ void UIButtonOffset::Init() {
     if (!tweenTarget) tweenTarget = transform();
     mPos = TweenPosition::LocalValueOf(*tweenTarget);
 }
-
-void UIButtonOffset::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(tweenTarget); }
 
 void UIButtonOffset::TweenTo(engine::Vector3 position) {
     Init();

@@ -15,7 +15,6 @@ class UIButtonOffset : public engine::Behaviour, public UITweenEventInterface {
 public:
     void Start() override { Init(); }
     void OnDisable() override;
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     void OnPointerEnter(engine::PointerEventData& event) override;
     void OnPointerDown(engine::PointerEventData& event) override;

@@ -1,6 +1,5 @@
 #include "ui/tween/UIButtonRotation.h"
 
-#include "engine/core/ReferenceRemapper.h"
 #include "ui/tween/TweenRotation.h"
 
 namespace ui {
@@ -21,8 +20,6 @@ void UIButtonRotation::Init() {
     if (!tweenTarget) tweenTarget = transform();
     mRot = tweenTarget->localRotation();
 }
-
-void UIButtonRotation::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(tweenTarget); }
 
 // The tweener interpolates each Euler angle on its own; angles read in [0, 360) would turn the
 // long way round across 0, so the end angles are taken within half a turn of the start.

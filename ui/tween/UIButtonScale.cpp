@@ -1,6 +1,5 @@
 #include "ui/tween/UIButtonScale.h"
 
-#include "engine/core/ReferenceRemapper.h"
 #include "ui/tween/TweenScale.h"
 
 namespace ui {
@@ -11,8 +10,6 @@ void UIButtonScale::Init() {
     if (!tweenTarget) tweenTarget = transform();
     mScale = tweenTarget->localScale();
 }
-
-void UIButtonScale::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(tweenTarget); }
 
 void UIButtonScale::TweenTo(engine::Vector3 scale) {
     Init();

@@ -14,7 +14,6 @@ class UIButtonScale : public engine::Behaviour, public UITweenEventInterface {
 public:
     void Start() override { Init(); }
     void OnDisable() override;
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     void OnPointerEnter(engine::PointerEventData& event) override;
     void OnPointerDown(engine::PointerEventData& event) override;
