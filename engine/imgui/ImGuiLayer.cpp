@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/imgui/GuiBehaviour.h"
+#include "engine/imgui/IGuiPanel.h"
 #include "engine/imgui/ImGuiText.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -118,8 +118,9 @@ void ImGuiLayer::RunPanels() {
     }
     for (SceneObject* root : roots) {
         if (root->IsDestroyed()) continue;
-        for (GuiBehaviour* panel : root->GetComponentsInChildren<GuiBehaviour>()) {
-            if (panel->IsDestroyed() || !panel->isActiveAndEnabled()) continue;
+        for (IGuiPanel* panel : root->GetComponentsInChildren<IGuiPanel>()) {
+            const auto* component = dynamic_cast<const Component*>(panel);
+            if (component && (component->IsDestroyed() || !component->isActiveAndEnabled())) continue;
             panel->OnGUI();
         }
     }

@@ -15,13 +15,13 @@ class RenderSystem;
 class Texture;
 
 // The immediate-mode panel layer: a Dear ImGui context whose frame is built once a frame from
-// the GuiBehaviours of the live world and drawn over the cameras' views through the engine's
+// the IGuiPanel components of the live world and drawn over the cameras' views through the engine's
 // renderer (as batches of the render backend, so headless screenshots show it too). The pointer
 // and the editing keys come from Input; typed text from the window while a panel field wants it,
 // or from SubmitText.
 //
 //   engine::ImGuiLayer panels(render);  // unregisters itself when destroyed
-//   object->AddComponent<MyPanel>();    // a GuiBehaviour
+//   object->AddComponent<MyPanel>();    // an IGuiPanel component
 class ImGuiLayer final : public RenderOverlay {
 public:
     // Registers itself with `render`, which must outlive the layer.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/imgui/GuiBehaviour.h"
+#include "engine/imgui/IGuiPanel.h"
 #include "engine/imgui/ImGuiLayer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 // A window at (20, 20) with one button and a text field.
-class CounterPanel : public GuiBehaviour {
+class CounterPanel : public Behaviour, public IGuiPanel {
 public:
     void OnGUI() override {
         ImGui::SetNextWindowPos(ImVec2(20, 20));
