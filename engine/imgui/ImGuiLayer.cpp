@@ -11,11 +11,14 @@
 #include "engine/imgui/IGuiPanel.h"
 #include "engine/imgui/ImGuiText.h"
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
+
+constexpr float kFontPixels = 16;
 
 // Editing keys, by ImGui's key slot and the engine key that presses it.
 struct KeySlot {
@@ -53,6 +56,14 @@ ImGuiLayer::ImGuiLayer(RenderSystem& render) : render_(&render) {
     io.IniFilename = nullptr;  // panels keep no layout file
     io.LogFilename = nullptr;
     for (const KeySlot& k : kKeys) io.KeyMap[k.slot] = static_cast<int>(k.key);
+    // The engine's default font, which covers Chinese, so panels can label in either script.
+    if (const std::shared_ptr<Font> font = Font::Default()) {
+        ImFontConfig config;
+        config.OversampleH = 1;
+        io.Fonts->AddFontFromFileTTF(font->path().c_str(), kFontPixels, &config,
+                                     io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    }
+    if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
