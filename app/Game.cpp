@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "app/DeveloperPanels.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
 #include "engine/core/Debug.h"
@@ -44,6 +46,8 @@ int RunGame(const Options& options) {
     engine::Prefs::Open(options.dataDir / "prefs.txt");
     platform->Attach(engine);
     engine::TweenSystem tweens(engine);
+    std::optional<DeveloperPanels> panels;
+    if (options.devPanels) panels.emplace(platform->render());
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
@@ -52,6 +56,7 @@ int RunGame(const Options& options) {
         engine.RunFrame();
     const bool screenshotWritten = options.screenshot.empty() || platform->SaveScreenshot(options.screenshot.string());
     engine.Shutdown();
+    panels.reset();
     engine::Prefs::Close();
     engine::Debug::SetLogFile("");
     return screenshotWritten ? 0 : 1;

@@ -22,6 +22,7 @@ public:
 
     // Registers the systems in frame order: input first, prefs last.
     void Attach(engine::Engine& engine);
+    [[nodiscard]] engine::RenderSystem& render() { return render_; }
     // Writes the last frame drawn as PNG.
     [[nodiscard]] bool SaveScreenshot(const std::string& path) { return render_.SaveScreenshot(path); }
 
