@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
 #include "ui/effects/AnimatorCheckEnd.h"
+#include "ui/effects/AtsMobileVegatation.h"
 #include "ui/effects/UIEffectOrder.h"
 #include "ui/effects/UIFontDirty.h"
 #include "ui/effects/UVMove.h"
@@ -94,4 +97,19 @@ TEST(UIFontDirtyTest, KeepsOneInstanceAndRebuildsTheTextsOfARebuiltFont) {
     dirty->OnFontTextureRebuilt(label->font());
     test.StepFrames(1);
     EXPECT_TRUE(label->IsDirty());
+}
+
+TEST(AtsMobileVegatationTest, SwingsTheWindColoursOnRealTime) {
+    testing_support::TestEngine test{0.1};
+    auto* wind = SceneObject::Create("wind")->AddComponent<AtsMobileVegatation>();
+    wind->Wind = {1, 0.5f, 0.25f, 0.5f};
+    Time::SetTimeScale(0);
+    test.StepFrames(11);
+    const auto r = static_cast<float>(Time::realtimeSinceStartup());
+    const Color gust = Shader::GetGlobalColor("_Wind");
+    EXPECT_NEAR(gust.r, std::sin(r * 0.75f), 1e-4);
+    EXPECT_NEAR(gust.g, 0.5f * std::sin(r * 0.75f), 1e-4);
+    EXPECT_EQ(gust.a, 0.5f);
+    EXPECT_NEAR(Shader::GetGlobalColor("_GrassWind").r, std::sin(r * 1.5f), 1e-4);
+    Time::SetTimeScale(1);
 }
