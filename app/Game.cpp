@@ -45,7 +45,7 @@ int RunGame(const Options& options) {
     engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
     engine::Prefs::Open(options.dataDir / "prefs.txt");
     platform->Attach(engine);
-    engine::TweenSystem tweens(engine);
+    engine.Emplace<engine::TweenSystem>(engine);
     std::optional<DeveloperPanels> panels;
     if (options.devPanels) panels.emplace(platform->render());
     if (options.seed) engine::Random::InitState(*options.seed);

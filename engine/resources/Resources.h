@@ -45,7 +45,7 @@ public:
     [[nodiscard]] static std::optional<std::string> ReadStreamingText(std::string_view fileName);
 
     using TemplateBuilder = std::function<SceneObject*()>;
-    // Registers the builder of a template path for every engine of the process.
+    // Registers the builder of a template path in the running engine.
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     [[nodiscard]] static bool HasTemplate(const std::string& path);
     // Every registered template path, in order.
