@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace app {
@@ -47,7 +48,7 @@ int RunGame(const Options& options) {
     platform->Attach(engine);
     engine.Emplace<engine::TweenSystem>(engine);
     std::optional<DeveloperPanels> panels;
-    if (options.devPanels) panels.emplace(platform->render());
+    if (auto* render = engine.Find<engine::RenderSystem>(); render && options.devPanels) panels.emplace(*render);
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
