@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/ClientStart.h"
 #include "app/DeveloperPanels.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
@@ -52,6 +53,7 @@ int RunGame(const Options& options) {
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
+    StartClient();
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
         engine.RunFrame();

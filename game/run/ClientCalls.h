@@ -13,9 +13,10 @@ namespace Game {
 using AdReply = std::function<void(const foundation::json::JObjectPtr& reply)>;
 
 // What the game asks of the client's advert and analytics modules, the toast and the music
-// channel. Each module fills its entry when the client root adds it; an entry is used only while a
-// client root is alive, and an unset entry answers "not ready": no video, no interstitial,
-// analytics and toasts written to the log, music untouched.
+// channel. Each module fills its entry when the client root adds it (until the advert module
+// exists, the program's start-up routes the video entries to the host bridge); an entry is used
+// only while a client root is alive, and an unset entry answers "not ready": no video, no
+// interstitial, analytics and toasts written to the log, music untouched.
 struct ClientCalls {
     // Advert module.
     static inline std::function<bool(std::string_view placement)> IsVideoReady;
