@@ -153,6 +153,12 @@ void UITweener::Toggle() {
     SetEnabled(true);
 }
 
+void UITweener::EndAtOnceWithoutDuration() {
+    if (duration > 0) return;
+    Sample(1, true);
+    SetEnabled(false);
+}
+
 void UITweener::SetOnFinished(const FinishEntry& entry) { onFinished = {entry}; }
 
 void UITweener::AddOnFinished(const FinishEntry& entry) {
