@@ -2,6 +2,7 @@
 
 #include "client/AsyncExt.h"
 #include "client/EventModule.h"
+#include "client/native/NativeModule.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,7 @@ bool Client::IsInited() {
 
 void Client::AddModules() {
     // Start order; the services not built yet join this list where their turn is.
+    Native = AddModule<NativeModule>();
     Event = AddModule<EventModule>();
 }
 
@@ -62,7 +64,15 @@ void Client::Destroy() {
     engine::Destroy(sceneObject());
 }
 
+void Client::Awake() { Config = ClientConfig::Load(); }
+
 void Client::OnDestroy() {
-    for (BaseModule* module : modList_) module->Destroy();
+    for (BaseModule* module : modList_) {
+        try {
+            module->Destroy();
+        } catch (const std::exception& error) {
+            engine::Debug::LogException(error.what());
+        }
+    }
     if (LiveClient().Origin() == this) LiveClient() = nullptr;
 }
