@@ -123,6 +123,13 @@ public:
     }
 
     void Write(const HttpTestReply& reply) {
+        if (!reply.raw.empty()) {
+            auto raw = std::make_shared<std::string>(reply.raw);
+            asio::async_write(stream_, asio::buffer(*raw), [self = shared_from_this(), raw](beast::error_code, std::size_t) {
+                self->Drop();
+            });
+            return;
+        }
         auto response = std::make_shared<http::response<http::string_body>>();
         response->version(11);
         response->result(static_cast<unsigned>(reply.status));

@@ -21,6 +21,7 @@ struct HttpTestReply {
     std::vector<std::pair<std::string, std::string>> headers{};
     std::filesystem::path file{};  // when set, the body is this file's content at reply time
     bool hold = false;           // the reply waits until ReleaseHeld or the server stops
+    std::string raw{};           // when set, these bytes go out instead of a response, then the connection closes
 };
 
 // One request as the server received it.
