@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "framework/gamecenter/GameCenterFiles.h"
 #include "framework/gamecenter/QuorvaCenter.h"
 
 namespace VyPlugin {
@@ -125,16 +126,28 @@ void QuorvaPayOrder::GetPayResult(std::function<void(const JArrayPtr&)> callback
                                      callback(nullptr);
                                      return;
                                  }
-                                 auto goods = std::make_shared<JArray>();
-                                 for (const JTokenPtr& paid : *ret->AsArray()) {
-                                     if (!paid->IsObject()) continue;
-                                     const JArrayPtr payload = (*paid)["payload"]->OptArray();
-                                     const int times = (*paid)["count"]->OptInt(0);
-                                     for (int i = 0; i < times; ++i)
-                                         for (const JTokenPtr& item : *payload) goods->Add(item);
-                                 }
-                                 callback(goods);
+                                 callback(GoodsOfNewResults(*ret->AsArray()));
                              });
+}
+
+JArrayPtr QuorvaPayOrder::GoodsOfNewResults(const JArray& results) {
+    const std::filesystem::path paidFile = GameCenterFiles::Path(PATH_PAID);
+    const JArrayPtr handedOut = GameCenterFiles::ReadArray(paidFile);
+    const std::size_t known = handedOut->Count();
+    auto goods = std::make_shared<JArray>();
+    for (const JTokenPtr& paid : results) {
+        if (!paid->IsObject()) continue;
+        if (const JTokenPtr orderId = (*paid)["orderId"]; orderId->IsString()) {
+            if (handedOut->Contains(orderId)) continue;
+            handedOut->Add(orderId->AsString());
+        }
+        const JArrayPtr payload = (*paid)["payload"]->OptArray();
+        const int times = (*paid)["count"]->OptInt(0);
+        for (int i = 0; i < times; ++i)
+            for (const JTokenPtr& item : *payload) goods->Add(item);
+    }
+    if (static_cast<std::size_t>(handedOut->Count()) != known) GameCenterFiles::Write(paidFile, *handedOut);
+    return goods;
 }
 
 }  // namespace VyPlugin

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/json/IToJson.h"
@@ -46,8 +47,16 @@ public:
     // one after the service has created it. `callback` gets the pay function's answer, or none.
     void StartPay(int count, const foundation::json::JObjectPtr& otherInfo, const NativePayFunc& nativePayFunc,
                   PayCallback callback);
-    // The goods of every paid order, each payload repeated by its count; none on any failure.
+    // The goods of every paid order, each payload repeated by its count; none on any failure. An
+    // order the service names by an "orderId" gives its goods once on this device, whichever
+    // caller asked first.
     static void GetPayResult(std::function<void(const foundation::json::JArrayPtr&)> callback);
+
+    // The order ids whose goods were handed out.
+    static constexpr std::string_view PATH_PAID = "quorva/paid";
+
+private:
+    [[nodiscard]] static foundation::json::JArrayPtr GoodsOfNewResults(const foundation::json::JArray& results);
 };
 
 }  // namespace VyPlugin

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/net/TrustStore.h"
 #include "foundation/json/JObject.h"
 #include "tests/framework/gamecenter/GameCenterFixture.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/TlsTestPeer.h"
 
 namespace gamecenter_test {
 namespace {
@@ -153,6 +155,16 @@ TEST_F(QuorvaCenterUploadTest, ASilentServiceTimesOutAfter20SecondsAndUploadsGoO
     EXPECT_EQ(EntryTypes(), (std::vector<std::string>{"open"}));
     StepUntil([&] { return silent.Requests().size() >= 2; });
     EXPECT_EQ(silent.Requests().size(), 2u);
+}
+
+TEST_F(QuorvaCenterUploadTest, TheServiceIsReachedOverHttpsWithVerification) {
+    testing_support::TlsTestPeer tls(peer.port());
+    ASSERT_TRUE(engine::TrustStore::AddAuthority(tls.certificates().authorityPem));
+    QuorvaCenter::SetBaseURL(tls.Url("https", ""));
+    QuorvaCenter::Init(config);
+    StepUntilUploads(1);
+    EXPECT_EQ(UploadedTypes(), (std::vector<std::vector<std::string>>{{"open"}}));
+    EXPECT_GE(tls.acceptedConnections(), 1);
 }
 
 TEST_F(QuorvaCenterUploadTest, WithoutAServiceAddressNothingIsSent) {

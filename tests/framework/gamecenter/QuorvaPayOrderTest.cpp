@@ -141,5 +141,16 @@ TEST_F(QuorvaPayOrderTest, PayResultsRepeatEachPayloadByItsCount) {
     EXPECT_EQ(PayResult(), JArrayPtr());
 }
 
+TEST_F(QuorvaPayOrderTest, AnOrderListedAgainGivesItsGoodsOnlyOnce) {
+    testing_support::HttpTestServer scripted;
+    QuorvaCenter::SetBaseURL(scripted.Url(""));
+    scripted.SetReply("/api/order/getpayresult",
+                      {.body = R"({"P":[{"orderId":"o1","payload":[100],"count":1},{"payload":[5],"count":1}]})"});
+    EXPECT_EQ(PayResult()->ToString(), "[100,5]");
+    EXPECT_EQ(PayResult()->ToString(), "[5]");  // without an id nothing tells a repeat
+    QuorvaCenter::ResetProcessState();           // also in a later process
+    EXPECT_EQ(PayResult()->ToString(), "[5]");
+}
+
 }  // namespace
 }  // namespace gamecenter_test
