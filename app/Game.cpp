@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/ClientStart.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
 #include "engine/core/Debug.h"
@@ -47,6 +48,7 @@ int RunGame(const Options& options) {
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
+    StartClient();
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
         engine.RunFrame();

@@ -124,7 +124,7 @@ void DesktopHost::AddAnswers() {
         const JObjectPtr info = JObject::OptParse(TextArg(args, 0, "order"));
         const int id = ValueArg<std::int32_t>(args, 1, "order");
         const std::string name = info->OptString("name", "product");
-        const std::string price = "$" + foundation::json::number_text::DoubleText(info->OptDouble("usPrice", 0));
+        const std::string price = "$" + (*info)["usPrice"]->OptString("0");  // the number's own text
         const bool shown = screens_->ShowStore(name, price, [this, info, id](bool approved) {
             if (!approved) {
                 Reply(id, "cancelled");  // not an object: no payment

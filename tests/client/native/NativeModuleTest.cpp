@@ -32,7 +32,6 @@ TEST_F(NativeModuleTest, ReplyIdsCountFromOneAndAnAbsentCallbackIsMinusOne) {
 }
 
 TEST_F(NativeModuleTest, TheStartWaitsForInitAndRepliesComeOneFrameLaterAlsoWhenPaused) {
-    std::ofstream(test.dataPath() / "host" / "init.json") << "";  // folder missing: the asset answers
     StartClient();
     engine::Time::SetTimeScale(0);
     EXPECT_EQ(initDone, 0);
@@ -208,6 +207,30 @@ TEST_F(NativeModuleTest, RequestTrackingAnswersAtOnceWithoutTheHost) {
     native().RequestTracking([&](const JObjectPtr& reply) { answer = reply->ToString(); });
     EXPECT_EQ(answer, R"({"Status":true})");
     EXPECT_TRUE(DesktopHost::Instance().calls().empty());
+}
+
+}  // namespace
+
+#include "client/native/NativeBackPress.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSystem.h"
+
+namespace {
+
+TEST(NativeBackPressTest, ReleasingTheBackKeyAsksTheHostToQuit) {
+    NativeFixture fixture;
+    engine::InputSystem input;
+    fixture.test.engine().AddSystem(input);
+    fixture.StartClient();
+    fixture.test.StepFrames(2);
+    engine::SceneObject::Create("Back")->AddComponent<NativeBackPress>();
+    input.Inject(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+    fixture.test.StepFrames(1);
+    EXPECT_FALSE(fixture.test.engine().quitRequested());
+    input.Inject(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    fixture.test.StepFrames(1);
+    EXPECT_TRUE(fixture.test.engine().quitRequested());
+    fixture.test.engine().RemoveSystem(input);
 }
 
 }  // namespace

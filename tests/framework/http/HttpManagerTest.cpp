@@ -10,8 +10,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/TrustStore.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TlsTestPeer.h"
 
 namespace {
 
@@ -144,6 +146,27 @@ TEST_F(HttpManagerTest, ARequestWithoutTimeOutStillEndsWhenNothingMoves) {
         EXPECT_FALSE(report.error->empty());
         EXPECT_NE(*report.error, HttpManager::TIMEOUT_ERROR);  // the transport's own error text
     }
+}
+
+TEST_F(HttpManagerTest, HttpsVerifiesThePeerAndRefusesAWrongName) {
+    server.SetReply("/secure", {.body = "sealed"});
+    testing_support::TlsTestPeer peer(server.port());
+    testing_support::TlsTestPeer wrongName(server.port(), {"other.test"});
+    ASSERT_TRUE(engine::TrustStore::AddAuthority(peer.certificates().authorityPem));
+    ASSERT_TRUE(engine::TrustStore::AddAuthority(wrongName.certificates().authorityPem));
+
+    Report good;
+    Report bad;
+    HttpManager::SimplePost(peer.Url("https", "/secure"), {{"a", "1"}}, good.Done());
+    HttpManager::SimpleGet(wrongName.Url("https", "/secure"), bad.Done());
+    StepUntil([&] { return good.doneCount > 0 && bad.doneCount > 0; });
+
+    ASSERT_EQ(good.doneCount, 1);
+    EXPECT_EQ(good.error, std::nullopt);
+    EXPECT_EQ(good.body, "sealed");
+    ASSERT_EQ(bad.doneCount, 1);
+    ASSERT_TRUE(bad.error.has_value());
+    EXPECT_NE(*bad.error, HttpManager::TIMEOUT_ERROR);
 }
 
 TEST_F(HttpManagerTest, RequestsWithoutCallbacksAreAllowedAndTheManagerIsKept) {
