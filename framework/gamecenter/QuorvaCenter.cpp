@@ -32,6 +32,7 @@ std::string NewSessionId() {
 std::int64_t QuorvaCenter::Now() { return static_cast<std::int64_t>(std::floor(engine::Time::UnixSeconds())); }
 
 void QuorvaCenter::ResetProcessState() {
+    dataFolder.clear();
     config = std::make_shared<JObject>();
     appConfig.reset();
     curUid.clear();
@@ -45,7 +46,13 @@ void QuorvaCenter::ResetProcessState() {
 }
 
 void QuorvaCenter::Init(std::shared_ptr<QuorvaConfig> newConfig) {
-    if (!appConfig) ReadValues();
+    // Once per process; again when the data folder is another one (a new engine, as in tests).
+    const std::filesystem::path folder = GameCenterFiles::Path(PATH_QUORVA);
+    if (!appConfig || folder != dataFolder) {
+        ResetProcessState();
+        dataFolder = folder;
+        ReadValues();
+    }
     appConfig = std::move(newConfig);
 
     std::int64_t last = 0;

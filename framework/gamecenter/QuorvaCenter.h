@@ -63,7 +63,8 @@ public:
     // The last configuration from the service (an empty object at first).
     [[nodiscard]] static const foundation::json::JObjectPtr& Config() { return config; }
 
-    // Starts or resumes the client: on the first call of the process its files are read; then
+    // Starts or resumes the client: on the first call of the process (or for another data folder)
+    // its files are read; then
     // the session is restored, or closed and renewed after more than 30 s away.
     static void Init(std::shared_ptr<QuorvaConfig> appConfig);
     // Switches the account: a new uid after an earlier one closes the session and opens another.
@@ -142,6 +143,7 @@ private:
     static inline foundation::json::JArrayPtr pendingList = std::make_shared<foundation::json::JArray>();
     static inline foundation::json::JArrayPtr logList = std::make_shared<foundation::json::JArray>();
     static inline std::filesystem::path curLogFile;
+    static inline std::filesystem::path dataFolder;  // the "quorva" folder the state was read from
 
     static inline engine::Ref<QuorvaCenter> instance;
 
