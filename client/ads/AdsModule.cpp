@@ -1,5 +1,7 @@
 #include "client/ads/AdsModule.h"
 
+#include <optional>
+
 #include "client/Client.h"
 #include "client/iap/IAPModule.h"
 #include "engine/core/Debug.h"
@@ -16,6 +18,16 @@ engine::Vector3 ToViewport(engine::Vector3 world, const engine::Camera* camera) 
     if (camera) return camera->ScreenToViewportPoint(camera->WorldToScreenPoint(world));
     return {world.x / static_cast<float>(engine::Screen::width()), world.y / static_cast<float>(engine::Screen::height()),
             0};
+}
+
+// The rectangle's text for the host; none, with the error line, when there is no rectangle.
+std::optional<std::string> RectText(const engine::RectTransform* rect, const engine::Camera* camera,
+                                    std::string_view operation) {
+    if (!rect) {
+        engine::Debug::LogError("[AdModule]:" + std::string(operation) + " Rect is NULL");
+        return std::nullopt;
+    }
+    return AdsModule::GetCornerInfo(*rect, camera);
 }
 
 }  // namespace
@@ -95,11 +107,8 @@ void AdsModule::HideBanner() {
 void AdsModule::ShowNative(const engine::RectTransform* rect, const engine::Camera* mainCamera,
                            const std::string& placement) {
     if (AdsRemoved()) return;
-    if (!rect) {
-        engine::Debug::LogError("[AdModule]:ShowNative Rect is NULL");
-        return;
-    }
-    if (NativeModule* native = Native()) native->ShowNativeAds(placement, GetCornerInfo(*rect, mainCamera));
+    const auto info = RectText(rect, mainCamera, "ShowNative");
+    if (NativeModule* native = Native(); native && info) native->ShowNativeAds(placement, *info);
 }
 
 void AdsModule::HideNative() {
@@ -108,11 +117,8 @@ void AdsModule::HideNative() {
 
 void AdsModule::ShowFloat(const engine::RectTransform* rect, const engine::Camera* mainCamera,
                           const std::string& placement) {
-    if (!rect) {
-        engine::Debug::LogError("[AdModule]:ShowFloat Rect is NULL");
-        return;
-    }
-    if (NativeModule* native = Native()) native->ShowFloatAds(placement, GetCornerInfo(*rect, mainCamera));
+    const auto info = RectText(rect, mainCamera, "ShowFloat");
+    if (NativeModule* native = Native(); native && info) native->ShowFloatAds(placement, *info);
 }
 
 void AdsModule::HideFloat() {
@@ -121,11 +127,8 @@ void AdsModule::HideFloat() {
 
 void AdsModule::ShowBox(const engine::RectTransform* rect, const engine::Camera* mainCamera,
                         const std::string& placement) {
-    if (!rect) {
-        engine::Debug::LogError("[AdModule]:ShowBox Rect is NULL");
-        return;
-    }
-    if (NativeModule* native = Native()) native->ShowBoxAds(placement, GetCornerInfo(*rect, mainCamera));
+    const auto info = RectText(rect, mainCamera, "ShowBox");
+    if (NativeModule* native = Native(); native && info) native->ShowBoxAds(placement, *info);
 }
 
 void AdsModule::HideBox() {

@@ -153,6 +153,8 @@ private:
     float checkSendLogTimer = 100;   // seconds since the last upload check; the first frame checks
     std::int64_t lastSendLog = 0;    // Unix seconds of the last upload start
     float setAliveTimer = 100;       // seconds since the session file was written
+    float reachabilityAge = 100;     // seconds since the network was looked at; the first frame looks
+    bool reachable = false;          // whether a network was usable then
 };
 
 }  // namespace VyPlugin

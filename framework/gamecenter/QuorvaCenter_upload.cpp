@@ -27,7 +27,13 @@ bool HasOpenEntry(const JArray& batch) {
 void QuorvaCenter::Update() {
     PollRequests();
     const float frame = engine::Time::unscaledDeltaTime();
-    if (!BASE_URL().empty() && engine::Reachability::IsReachable()) {
+    // The interfaces are looked at once a second, not every frame.
+    reachabilityAge += frame;
+    if (reachabilityAge >= 1) {
+        reachabilityAge = 0;
+        reachable = !BASE_URL().empty() && engine::Reachability::IsReachable();
+    }
+    if (reachable && !BASE_URL().empty()) {
         checkSendLogTimer += frame;
         if (checkSendLogTimer >= 1) {
             checkSendLogTimer = 0;
