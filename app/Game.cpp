@@ -44,7 +44,7 @@ int RunGame(const Options& options) {
     engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
     engine::Prefs::Open(options.dataDir / "prefs.txt");
     platform->Attach(engine);
-    engine::TweenSystem tweens(engine);
+    engine.Emplace<engine::TweenSystem>(engine);
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);

@@ -1,7 +1,7 @@
 #include "client/native/NativeModule.h"
 
-#include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "client/Client.h"
 #include "client/Defines.h"
@@ -9,7 +9,6 @@
 #include "client/native/desktop/DesktopHost.h"
 #include "engine/core/Debug.h"
 #include "engine/device/DeviceId.h"
-#include "foundation/json/JValue.h"
 #include "foundation/json/NumberText.h"
 #include "foundation/security/EncryptedPrefs.h"
 

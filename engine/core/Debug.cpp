@@ -17,6 +17,8 @@ struct LogState {
     std::map<int, Debug::Sink> sinks;
 };
 
+// Process-wide on purpose: the log outlives every engine (start-up and shutdown log too) and
+// may be written from any thread.
 LogState& State() {
     static LogState state;
     return state;

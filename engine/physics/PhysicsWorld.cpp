@@ -23,25 +23,17 @@ constexpr int32 kPositionIterations = 3;
 const b2Vec2 kDefaultGravity{0.0f, -9.81f};
 constexpr float kPlacementTolerance = 1e-6f;  // world units and radians
 
-std::unique_ptr<PhysicsWorld>& Instance() {
-    static std::unique_ptr<PhysicsWorld> instance;
-    return instance;
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Ensure() {
     if (PhysicsWorld* found = Find()) return *found;
     Engine& engine = Engine::Current();
-    Instance().reset(new PhysicsWorld(engine));
-    engine.AddSystem(*Instance());
-    return *Instance();
+    return engine.Adopt(std::unique_ptr<PhysicsWorld>(new PhysicsWorld(engine)));
 }
 
 PhysicsWorld* PhysicsWorld::Find() {
     if (!Engine::HasCurrent()) return nullptr;
-    PhysicsWorld* world = Instance().get();
-    return world && world->engine_ == &Engine::Current() ? world : nullptr;
+    return Engine::Current().Find<PhysicsWorld>();
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), world_(std::make_unique<b2World>(kDefaultGravity)) {
@@ -90,8 +82,8 @@ void PhysicsWorld::OnApplicationQuit() {
 // Lets go of every Box2D object without touching the components' hooks; the components only
 // forget their links.
 void PhysicsWorld::Retire() {
-    for (Collider2D* collider : colliders_) collider->link_ = Collider2D::Link{};
-    for (Rigidbody2D* body : bodies_) body->link_ = Rigidbody2D::Link{};
+    for (Collider2D* collider : colliders_) collider->link_ = {};
+    for (Rigidbody2D* body : bodies_) body->link_ = {};
     colliders_.clear();
     bodies_.clear();
     contacts_.Clear();

@@ -7,7 +7,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
 #include "engine/render/AtlasTable.h"
 
 namespace engine {
@@ -16,10 +15,8 @@ namespace {
 template <class T>
 using CacheMap = std::map<std::string, std::shared_ptr<T>, std::less<>>;
 
-// What the running engine has loaded. A marker object in the engine's template store dies with
-// the engine, which tells the next engine to start empty.
+// What the running engine has loaded; it goes with the engine, so the next one starts empty.
 struct LoadedResources {
-    Ref<SceneObject> owner;
     CacheMap<Texture> textures;
     CacheMap<Sprite> sprites;
     CacheMap<SpriteAtlas> atlases;
@@ -27,16 +24,7 @@ struct LoadedResources {
 
 // The running engine's caches; none without an engine (loads are then not kept).
 LoadedResources* CurrentCaches() {
-    if (!Engine::HasCurrent()) return nullptr;
-    static LoadedResources caches;
-    if (!caches.owner) {
-        caches = LoadedResources{};
-        World* creating = World::Creating();
-        World::SetCreating(&Engine::Current().templates());
-        caches.owner = SceneObject::Create("LoadedResources");
-        World::SetCreating(creating);
-    }
-    return &caches;
+    return Engine::HasCurrent() ? &Engine::Current().Local<LoadedResources>() : nullptr;
 }
 
 // The cached value of `path`, or the loaded one, kept when it loaded.

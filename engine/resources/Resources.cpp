@@ -22,17 +22,14 @@ std::filesystem::path& RootSlot() {
     return root;
 }
 
-std::map<std::string, Resources::TemplateBuilder>& Builders() {
-    static std::map<std::string, Resources::TemplateBuilder> builders;
-    return builders;
-}
+// The running engine's templates: builders by path, and the trees built in its template store.
+struct Templates {
+    std::map<std::string, Resources::TemplateBuilder> builders;
+    std::map<std::string, Ref<SceneObject>> built;
+};
 
-// Built templates by path; the handles read as none once their engine is gone, so the next
-// engine builds its own.
-std::map<std::string, Ref<SceneObject>>& BuiltTemplates() {
-    static std::map<std::string, Ref<SceneObject>> built;
-    return built;
-}
+std::map<std::string, Resources::TemplateBuilder>& Builders() { return Engine::Current().Local<Templates>().builders; }
+std::map<std::string, Ref<SceneObject>>& BuiltTemplates() { return Engine::Current().Local<Templates>().built; }
 
 // Resource paths stay inside the resources folder.
 bool IsSafeRelativePath(std::string_view path) {
@@ -91,6 +88,12 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builde
 }
 
 bool Resources::HasTemplate(const std::string& path) { return Builders().count(path) > 0; }
+
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : Builders()) paths.push_back(path);
+    return paths;
+}
 
 SceneObject* Resources::LoadTemplate(const std::string& path) {
     if (SceneObject* built = BuiltTemplates()[path].Get()) return built;

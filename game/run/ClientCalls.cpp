@@ -12,8 +12,6 @@ void ClientCalls::CallShowTip(const std::string& text) {
     engine::Debug::Log("Tip: " + text);
 }
 
-std::string ClientCalls::CallLocalize(std::string_view key) { return Localize ? Localize(key) : std::string(key); }
-
 void ClientCalls::CallVideoPlayStart() {
     if (VideoPlayStart) VideoPlayStart();
 }
@@ -24,7 +22,6 @@ void ClientCalls::CallVideoPlayCancel() {
 
 void ClientCalls::Reset() {
     ShowTip = nullptr;
-    Localize = nullptr;
     VideoPlayStart = nullptr;
     VideoPlayCancel = nullptr;
 }

@@ -18,6 +18,7 @@
 #include "game/playfield/GameManager.h"
 #include "game/run/ClientCalls.h"
 #include "game/run/Utils.h"
+#include "tests/client/native/ClickButton.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
@@ -42,15 +43,7 @@ struct RewardedVideoTest : ::testing::Test {
         test.engine().RemoveSystem(input);
         Game::ClientCalls::Reset();
     }
-    void Click(engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        const engine::Vector2 at = DesktopScreens::ScreenPointOf(*button);
-        input.Inject(engine::InputEvent::MouseMove(at.x, at.y));
-        input.Inject(engine::InputEvent::MouseDown(at.x, at.y));
-        test.StepFrames(1);
-        input.Inject(engine::InputEvent::MouseUp(at.x, at.y));
-        test.StepFrames(1);
-    }
+    void Click(engine::Button* button) { ClickButton(input, test, button); }
     DesktopScreens& screens() { return DesktopHost::Instance().screens(); }
 
     std::unique_ptr<engine::Display> display =

@@ -103,7 +103,7 @@ bool DesktopHost::ApplyScript(const std::string& name, const Args& args, HostVal
 }
 
 HostValue DesktopHost::Call(const std::string& name, const Args& args) {
-    calls_.push_back(name);
+    if (recordingCalls_) calls_.push_back(name);
     HostValue result;
     scriptedDelay_ = 0;
     if (ApplyScript(name, args, result)) return result;

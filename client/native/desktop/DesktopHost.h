@@ -45,9 +45,12 @@ public:
     void ClearScripts() { scripts_.clear(); }
     // The program that opens addresses (default "xdg-open").
     void SetBrowserOpener(std::string program) { browserOpener_ = std::move(program); }
-    // Every host call so far, by function name, in order.
+    // From now on, every host call is recorded by function name, in order (from none).
+    void StartRecordingCalls() {
+        calls_.clear();
+        recordingCalls_ = true;
+    }
     [[nodiscard]] const std::vector<std::string>& calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
 
     // Queues a reply to a reply id (-1: nothing to answer), delivered on a later frame.
     void Reply(int id, std::string content, float delaySeconds = 0);
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<NativeHostCallback> callback_;
     std::deque<PendingReply> replies_;
     std::vector<std::string> calls_;
+    bool recordingCalls_ = false;
     std::string browserOpener_ = "xdg-open";
     float scriptedDelay_ = 0;  // extra delay of the replies of the call being answered
     engine::Ref<DesktopHostPump> pump_;

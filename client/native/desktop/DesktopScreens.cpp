@@ -97,6 +97,15 @@ engine::Transform* MakeScreen(const char* name, engine::Ref<engine::SceneObject>
     return canvasObject->transform();
 }
 
+// Destroys a screen, then runs its one-shot answer (which may open the next screen).
+void Close(engine::Ref<engine::SceneObject>& screen, std::function<void(bool)>& answer, bool value) {
+    engine::Destroy(screen.Get());
+    screen = nullptr;
+    auto once = std::move(answer);
+    answer = nullptr;
+    if (once) once(value);
+}
+
 }  // namespace
 
 bool DesktopScreens::ShowAdvert(const std::string& placement, bool rewarded, std::function<void(bool)> onClose) {
@@ -162,20 +171,11 @@ void DesktopScreens::Update() {
 void DesktopScreens::CloseAdvert() {
     if (!advert_) return;
     const bool watched = !rewarded_ || engine::Time::realtimeSinceStartup() >= rewardAt_;
-    engine::Destroy(advert_.Get());
-    advert_ = nullptr;
-    auto onClose = std::move(onAdvertClose_);
-    onAdvertClose_ = nullptr;
-    if (onClose) onClose(watched);
+    Close(advert_, onAdvertClose_, watched);
 }
 
 void DesktopScreens::AnswerStore(bool approved) {
-    if (!store_) return;
-    engine::Destroy(store_.Get());
-    store_ = nullptr;
-    auto onAnswer = std::move(onStoreAnswer_);
-    onStoreAnswer_ = nullptr;
-    if (onAnswer) onAnswer(approved);
+    if (store_) Close(store_, onStoreAnswer_, approved);
 }
 
 void DesktopScreens::Reset() {

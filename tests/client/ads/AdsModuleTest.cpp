@@ -56,7 +56,7 @@ TEST_F(AdsModuleTest, RemovedAdvertsBlockInterstitialsBannersAndNativeAdvertsOnl
     Start();
     engine::Screen::SetOutput(1000, 2000, 96);
     client->IAP->isADRemoved = true;
-    DesktopHost::Instance().ClearCalls();
+    DesktopHost::Instance().StartRecordingCalls();
     engine::RectTransform* rect = Rect(0, 0, 100, 100);
     client->Ads->ShowInter("Over", nullptr, nullptr);
     client->Ads->ShowBanner("main", nullptr, nullptr);
@@ -76,7 +76,7 @@ TEST_F(AdsModuleTest, RemovedAdvertsBlockInterstitialsBannersAndNativeAdvertsOnl
 TEST_F(AdsModuleTest, AMissingRectangleIsLoggedAndNothingIsSent) {
     Start();
     testing_support::LogCapture log;
-    DesktopHost::Instance().ClearCalls();
+    DesktopHost::Instance().StartRecordingCalls();
     client->Ads->ShowNative(nullptr, nullptr, "main");
     client->Ads->ShowFloat(nullptr, nullptr, "main");
     client->Ads->ShowBox(nullptr, nullptr, "main");

@@ -68,6 +68,7 @@ struct IAPModuleTest : ::testing::Test, ServicesFixture {
 };
 
 TEST_F(IAPModuleTest, TheShippedOfflineCatalogueIsTheProductList) {
+    DesktopHost::Instance().StartRecordingCalls();
     Start(R"("TypeName": "desktop")");
     const auto list = iap().GetProductList();
     ASSERT_EQ(list.size(), 6u);
@@ -167,7 +168,7 @@ TEST_F(IAPModuleTest, OnlyAnAnswerWithATrueStatusCountsAsPaid) {
 TEST_F(IAPModuleTest, AConsumableCannotBeRestored) {
     Start();
     testing_support::LogCapture log;
-    DesktopHost::Instance().ClearCalls();
+    DesktopHost::Instance().StartRecordingCalls();
     Goods goods;
     Product(1)->Restore(goods.Callback());
     EXPECT_EQ(goods.text, "none");

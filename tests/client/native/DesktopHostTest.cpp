@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "tests/client/native/ClickButton.h"
 #include "tests/client/native/NativeFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -204,15 +205,7 @@ struct DesktopScreensTest : ::testing::Test {
         test.engine().RemoveSystem(render);
         test.engine().RemoveSystem(input);
     }
-    void Click(engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        const engine::Vector2 at = DesktopScreens::ScreenPointOf(*button);
-        input.Inject(engine::InputEvent::MouseMove(at.x, at.y));
-        input.Inject(engine::InputEvent::MouseDown(at.x, at.y));
-        test.StepFrames(1);
-        input.Inject(engine::InputEvent::MouseUp(at.x, at.y));
-        test.StepFrames(1);
-    }
+    void Click(engine::Button* button) { ClickButton(input, test, button); }
     // Keeps the frame in BRICKFIELD_SCREENSHOT_DIR when that is set.
     std::shared_ptr<engine::Texture> Screenshot(const char* name) {
         const char* keep = std::getenv("BRICKFIELD_SCREENSHOT_DIR");

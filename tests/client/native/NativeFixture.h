@@ -9,7 +9,7 @@
 struct NativeFixture {
     NativeFixture() {
         DesktopHost::Instance().ClearScripts();
-        DesktopHost::Instance().ClearCalls();
+        DesktopHost::Instance().StartRecordingCalls();
         NativeModule::ResetDeviceIdCache();
     }
     ~NativeFixture() {

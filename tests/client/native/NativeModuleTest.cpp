@@ -166,7 +166,7 @@ TEST_F(NativeModuleTest, TheDeviceIdFollowsItsRules) {
 
 TEST_F(NativeModuleTest, AStoredDeviceIdWinsAndAFailingHostLeavesTheEngineIdUnstored) {
     foundation::EncryptedPrefs::SetString("UDID", "stored-id");
-    DesktopHost::Instance().ClearCalls();
+    DesktopHost::Instance().StartRecordingCalls();
     EXPECT_EQ(NativeModule::GetDeviceID(), "stored-id");
     EXPECT_EQ(CallsOf("getDeviceID"), 0);
 
@@ -202,7 +202,7 @@ TEST_F(NativeModuleTest, AnalyticsParametersReachTheHostAsTheirKinds) {
 TEST_F(NativeModuleTest, RequestTrackingAnswersAtOnceWithoutTheHost) {
     StartClient();
     test.StepFrames(2);
-    DesktopHost::Instance().ClearCalls();
+    DesktopHost::Instance().StartRecordingCalls();
     std::string answer;
     native().RequestTracking([&](const JObjectPtr& reply) { answer = reply->ToString(); });
     EXPECT_EQ(answer, R"({"Status":true})");

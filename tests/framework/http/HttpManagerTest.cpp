@@ -25,6 +25,7 @@ struct Report {
     std::vector<std::string> events;
     std::optional<std::string> error;
     std::string body;
+    engine::HttpResult result = engine::HttpResult::Pending;
     int doneCount = 0;
 
     framework::OnHttpResponse Done() {
@@ -32,6 +33,7 @@ struct Report {
             ++doneCount;
             error = e;
             body = www.text();
+            result = www.result();
             events.push_back("done:" + e.value_or("none"));
         };
     }
@@ -121,6 +123,7 @@ TEST_F(HttpManagerTest, TimeOutRunsOnRealTimeIsReportedOnceAndAbortsTheRequest) 
     test.StepSeconds(0.2);
     EXPECT_EQ(post.doneCount, 1);
     EXPECT_EQ(post.error, std::string("TimeOut"));
+    EXPECT_EQ(post.result, engine::HttpResult::Cancelled);  // aborted, not left running
 
     // The aborted request reports nothing more when its reply comes; the one without a time-out
     // is still waiting and then gets its reply.

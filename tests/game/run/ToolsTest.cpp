@@ -17,6 +17,7 @@
 #include "game/run/Utils.h"
 #include "tests/client/HostAnalytics.h"
 #include "tests/game/run/RunFixture.h"
+#include "tests/support/TextTables.h"
 
 using run_test::CountOf;
 using run_test::RunFixture;
@@ -47,6 +48,7 @@ struct ToolsTest : ::testing::Test {
     }
 
     RunFixture run{::GameType::Classic};
+    testing_support::TextTables texts{framework::localization::LanguageEnum::en};
     std::vector<std::string> tips;
 };
 
@@ -201,7 +203,7 @@ TEST_F(ToolsTest, With99DiamondsNoToolChangesAnything) {
     ASSERT_TRUE(brick);
     EXPECT_EQ(CountOf(*brick), 7);
     EXPECT_EQ(Game::Utils::GetDiamonds(), 99);
-    EXPECT_EQ(tips, std::vector<std::string>(3, "GAME_UTILS_USEDIAMOND"));
+    EXPECT_EQ(tips, std::vector<std::string>(3, "Not enough diamonds"));
     EXPECT_TRUE(Stats().empty());
 }
 

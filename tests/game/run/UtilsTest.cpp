@@ -20,14 +20,17 @@
 #include "game/run/Utils.h"
 #include "tests/client/HostAnalytics.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TextTables.h"
 
 using Game::ClientCalls;
 using Game::Utils;
 
 namespace {
 
-// A running engine with a started client root over the desktop host; records toasts and the
-// diamond events; the analytics are the desktop host's log.
+using framework::localization::LanguageEnum;
+
+// A running engine with a started client root over the desktop host and the English texts;
+// records toasts and the diamond events; the analytics are the desktop host's log.
 struct UtilsTest : ::testing::Test {
     UtilsTest() {
         DesktopHost::Instance().ClearScripts();
@@ -54,6 +57,7 @@ struct UtilsTest : ::testing::Test {
     }
 
     testing_support::TestEngine test;
+    testing_support::TextTables texts{LanguageEnum::en};
     std::vector<std::string> tips;
     std::vector<int> diamondEvents;
 };
@@ -138,7 +142,7 @@ TEST_F(UtilsTest, UseDiamondPaysOnlyWhatTheBalanceCovers) {
     Utils::UseDiamond(100, [&] { ++ran; });
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(Utils::GetDiamonds(), 99);
-    EXPECT_EQ(tips, std::vector<std::string>{"GAME_UTILS_USEDIAMOND"});
+    EXPECT_EQ(tips, std::vector<std::string>{"Not enough diamonds"});
     EXPECT_TRUE(diamondEvents.empty());
 
     engine::Prefs::SetInt(Utils::PLAYER_PREFS_Diamonds, 100);
@@ -151,9 +155,6 @@ TEST_F(UtilsTest, UseDiamondPaysOnlyWhatTheBalanceCovers) {
 }
 
 TEST_F(UtilsTest, ACreditWithFlyInShowsTheAmount) {
-    ClientCalls::Localize = [](std::string_view key) {
-        return key == "GAME_UTILS_ADDCOINS" ? std::string("+{0} diamonds") : std::string(key);
-    };
     std::vector<engine::Vector3> starts;
     EventManager::EventPlayerDiamondChanged.Register(
         EventListener::Keyed(this, 2, [&](const ClientEvent&, const EventArgs& args) {
@@ -167,6 +168,7 @@ TEST_F(UtilsTest, ACreditWithFlyInShowsTheAmount) {
 }
 
 TEST_F(UtilsTest, UnlockingLevelsSixAndSixteenOpensTheModes) {
+    testing_support::TextTables::Load(LanguageEnum::zh);
     engine::Prefs::SetInt(Utils::PLAYER_UnLock_Level, 5);
     Utils::UpUnLockLevel();
     EXPECT_EQ(tips, std::vector<std::string>{"可以游玩经典模式了"});
@@ -218,11 +220,11 @@ TEST_F(UtilsTest, ModeReportsAndDiamondRecordsReachTheHost) {
 TEST_F(UtilsTest, WithoutAClientRootNoVideoIsReadyAndNoInterstitialShows) {
     Client::Ins()->Destroy();
     test.StepFrames(1);
-    DesktopHost::Instance().ClearCalls();
+    DesktopHost::Instance().StartRecordingCalls();
     int rewarded = 0;
     Utils::ShowVideo([&] { ++rewarded; });
     EXPECT_EQ(rewarded, 0);
-    EXPECT_EQ(tips, std::vector<std::string>{"GAME_UTILS_USEDIAMOND_2"});
+    EXPECT_EQ(tips, std::vector<std::string>{"No video right now. Please try again later"});
     int interCallbacks = 0;
     for (int request = 0; request < 3; ++request)
         Utils::ShowInter(Utils::InterAD_Over, [&] { ++interCallbacks; }, [&] { ++interCallbacks; });
@@ -240,9 +242,10 @@ TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
         int rewards;
         const char* tip;
     };
-    for (const Case& c : {Case{R"({"Status":true})", 1, nullptr}, Case{R"({"Status":false})", 0, "GAME_UTILS_USEDIAMOND_1"},
-                          Case{R"({})", 0, "GAME_UTILS_USEDIAMOND_1"}, Case{R"({"Status":"yes"})", 0, "GAME_UTILS_USEDIAMOND_1"},
-                          Case{"skipped", 0, "GAME_UTILS_USEDIAMOND_1"}}) {
+    constexpr const char* kNotWatched = "Watch the whole video to get the reward";
+    for (const Case& c : {Case{R"({"Status":true})", 1, nullptr}, Case{R"({"Status":false})", 0, kNotWatched},
+                          Case{R"({})", 0, kNotWatched}, Case{R"({"Status":"yes"})", 0, kNotWatched},
+                          Case{"skipped", 0, kNotWatched}}) {
         DesktopHost::Instance().Script("showVideoAds", {.reply = c.reply});
         tips.clear();
         audio.clear();
@@ -259,7 +262,7 @@ TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
 
 TEST_F(UtilsTest, AnInterstitialShowsOnlyWhenItsCounterLetsItThrough) {
     DesktopHost::Instance().Script("showInterAds", {.reply = "{}"});
-    DesktopHost::Instance().ClearCalls();
+    DesktopHost::Instance().StartRecordingCalls();
     int callbacks = 0;
     std::vector<int> shownAfter;
     for (int request = 1; request <= 5; ++request) {
