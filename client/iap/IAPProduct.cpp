@@ -4,6 +4,8 @@
 #include "client/iap/IAPModule.h"
 #include "client/native/NativeModule.h"
 #include "engine/core/Debug.h"
+#include "foundation/json/NumberText.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -37,6 +39,22 @@ IAPProduct::IAPProduct(std::shared_ptr<VyPlugin::QuorvaPayOrder> order) : PayOrd
     OtherInfo->Add("productType", static_cast<int>(Type));
     OtherInfo->Add("desc", Desc);
     OtherInfo->Add("payType", client && client->Config ? client->Config->TypeName : std::string("test"));
+}
+
+std::string IAPProduct::LocalPrice() const {
+    using foundation::json::number_text::FloatText;
+    using framework::localization::LanguageEnum;
+    std::string price = framework::localization::Localization::Language() == LanguageEnum::zh
+                            ? "￥" + FloatText(CNPrice)
+                            : "$" + FloatText(USPrice);
+    Client* client = Client::Ins();
+    if (!client || !client->Config) return price;
+    const auto prices = (*client->Config)["IAPPrice"];
+    if (!prices->IsObject()) return price;
+    const auto own = (*prices)[StoreID];
+    if (own->IsString()) return own->AsString();
+    if (own->IsNumber()) return own->ToString();
+    return price;
 }
 
 void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) {

@@ -33,6 +33,9 @@ public:
     std::shared_ptr<VyPlugin::QuorvaPayOrder> PayOrder;
     foundation::json::JObjectPtr OtherInfo = std::make_shared<foundation::json::JObject>();
 
+    // The price text: the store's own from the configuration's "IAPPrice" by StoreID when it has
+    // one, else "￥" and CNPrice in Chinese, "$" and USPrice in every other language.
+    [[nodiscard]] std::string LocalPrice() const;
     // Buys the product through the host's store. Only an answer with a true "Status" counts as
     // paid: an offline order then gives its payload; an online one (isOnline false) the paid goods
     // the service hands out, after the product list is refreshed.

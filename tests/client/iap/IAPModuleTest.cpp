@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "framework/localization/Localization.h"
 #include "game/run/Utils.h"
 #include "tests/client/ServicesFixture.h"
 #include "tests/support/LogCapture.h"
@@ -104,6 +105,23 @@ TEST_F(IAPModuleTest, PayResultsCreditTheSumOfTheirNumbers) {
         EXPECT_EQ(Utils::GetDiamonds() - before, c.credited) << c.results;
     }
     iap().UpdateResults(nullptr, false);
+}
+
+TEST_F(IAPModuleTest, ThePriceTextIsTheStoresOwnElseTheLanguagesCurrency) {
+    using framework::localization::LanguageEnum;
+    using framework::localization::Localization;
+    Start();
+    const auto pack = Product(1);  // 0.99 dollars, 6 yuan
+    Localization::Init(LanguageEnum::en);
+    EXPECT_EQ(pack->LocalPrice(), "$0.99");
+    Localization::Init(LanguageEnum::zh);
+    EXPECT_EQ(pack->LocalPrice(), "￥6");
+    DesktopHost::Instance().Raise("IAP.Update", R"({"brickfield.diamonds.500": "5,49 zł"})");
+    EXPECT_EQ(pack->LocalPrice(), "5,49 zł");
+    Localization::Init(LanguageEnum::en);
+    EXPECT_EQ(pack->LocalPrice(), "5,49 zł");
+    EXPECT_EQ(Product(2)->LocalPrice(), "$1.99");
+    Localization::Init(LanguageEnum::unkonwn);
 }
 
 TEST_F(IAPModuleTest, StorePricesAccumulateInTheConfiguration) {
