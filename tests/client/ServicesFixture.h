@@ -1,11 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "client/Client.h"
 #include "client/ads/AdsModule.h"
@@ -36,14 +34,7 @@ struct ServicesFixture : NativeFixture {
         StartClient();
         for (int frame = 0; frame < 10 && !Client::IsInited(); ++frame) test.StepFrames(1);
     }
-    // Steps frames, with short real pauses for the loopback peer, until done or 10 s have passed.
-    void StepUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            test.StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void StepUntil(const std::function<bool()>& done) { test.StepUntil(done); }
 
     testing_support::GameCenterPeer peer;
 };

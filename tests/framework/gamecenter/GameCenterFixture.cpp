@@ -1,10 +1,8 @@
 #include "tests/framework/gamecenter/GameCenterFixture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <charconv>
 #include <fstream>
-#include <thread>
 
 namespace gamecenter_test {
 
@@ -20,14 +18,6 @@ GameCenterTest::GameCenterTest() {
 GameCenterTest::~GameCenterTest() {
     QuorvaCenter::ResetProcessState();
     QuorvaCenter::SetBaseURL("");
-}
-
-void GameCenterTest::StepUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-        test.StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
 }
 
 foundation::json::JObjectPtr GameCenterTest::ReadObject(const std::string& relative) const {

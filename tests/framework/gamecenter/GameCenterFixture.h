@@ -37,8 +37,7 @@ protected:
     GameCenterTest();
     ~GameCenterTest() override;
 
-    // Steps frames, with short real pauses for the loopback peer, until done or 10 s have passed.
-    void StepUntil(const std::function<bool()>& done);
+    void StepUntil(const std::function<bool()>& done) { test.StepUntil(done); }
     // Unix seconds of the fixed clock.
     [[nodiscard]] std::int64_t Now() const { return VyPlugin::QuorvaCenter::Now(); }
 
