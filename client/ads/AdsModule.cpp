@@ -33,7 +33,7 @@ std::optional<std::string> RectText(const engine::RectTransform* rect, const eng
 }  // namespace
 
 foundation::json::JObjectPtr AdsModule::DefaultTargets() {
-    auto targets = std::make_shared<JObject>();
+    auto targets = JObject::Make();
     for (std::string_view placement : {InterAD_Over, InterAD_BackToMain, InterAD_Restart, InterAD_Continue})
         targets->Add(placement, 3);
     return targets;
@@ -41,7 +41,7 @@ foundation::json::JObjectPtr AdsModule::DefaultTargets() {
 
 void AdsModule::ResetCounters() {
     _targetAdCount = DefaultTargets();
-    ChannelAdCount = std::make_shared<JObject>();
+    ChannelAdCount = JObject::Make();
 }
 
 NativeModule* AdsModule::Native() {
@@ -136,7 +136,7 @@ void AdsModule::HideBox() {
 }
 
 void AdsModule::UpdateAdsConfig() {
-    auto info = std::make_shared<JObject>();
+    auto info = JObject::Make();
     info->Add("IsRemoveAds", IsRemoveAds);
     if (NativeModule* native = Native()) native->UpdateAdsConfig(info);
 }

@@ -64,5 +64,5 @@ private:
 
     static foundation::json::JObjectPtr DefaultTargets();
     static inline foundation::json::JObjectPtr _targetAdCount = DefaultTargets();
-    static inline foundation::json::JObjectPtr ChannelAdCount = std::make_shared<foundation::json::JObject>();
+    static inline foundation::json::JObjectPtr ChannelAdCount = foundation::json::JObject::Make();
 };

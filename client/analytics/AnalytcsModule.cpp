@@ -46,7 +46,7 @@ std::string AnalytcsModule::QuorvaConfig::PkgVersion() const {
 
 foundation::json::JObjectPtr AnalytcsModule::QuorvaConfig::DeviceInfo() const {
     NativeModule* native = Native();
-    return native ? native->GetDeviceInfo() : std::make_shared<foundation::json::JObject>();
+    return native ? native->GetDeviceInfo() : foundation::json::JObject::Make();
 }
 
 void AnalytcsModule::Init(std::function<void()> cb) {

@@ -41,7 +41,7 @@ void IAPModule::Init(std::function<void()> cb) {
 void IAPModule::Ready() {
     CreditPayResults();
     UpdateProducts([this] {
-        auto types = std::make_shared<JObject>();
+        auto types = JObject::Make();
         for (const auto& [id, product] : Products) types->Add(product->StoreID, static_cast<int>(product->Type));
         if (NativeModule* native = Native()) native->UpdatePrice(types);
     });
@@ -61,9 +61,9 @@ void IAPModule::OnPrices(const JObjectPtr& prices) {
     Client* client = Client::Ins();
     if (!client || !client->Config) return;
     const auto held = (*client->Config)["IAPPrice"];
-    JObjectPtr merged = held->IsObject() ? held->AsObject() : std::make_shared<JObject>();
+    JObjectPtr merged = held->IsObject() ? held->AsObject() : JObject::Make();
     if (prices) merged->Merge(*prices);
-    auto layer = std::make_shared<JObject>();
+    auto layer = JObject::Make();
     layer->Set("IAPPrice", merged);
     client->Config->UpdateNativeConfig(layer);
 }

@@ -74,7 +74,7 @@ void IAPProduct::Consumable(GoodsCallback callback, bool isOnline) {
         } else if (order->isOffine) {
             answer(order->Payload);
         } else if (isOnline) {
-            answer(std::make_shared<JArray>());
+            answer(JArray::Make());
         } else {
             VyPlugin::QuorvaPayOrder::GetPayResult([answer](const JArrayPtr& results) {
                 Client* client = Client::Ins();

@@ -24,14 +24,14 @@ public:
     std::string Desc;
     std::string ImgName;
     IAPProductType Type = IAPProductType::Consumable;
-    foundation::json::JArrayPtr Goods = std::make_shared<foundation::json::JArray>();
+    foundation::json::JArrayPtr Goods = foundation::json::JArray::Make();
     float CNPrice = 0;
     float USPrice = 0;
     int OrderIndex = 0;
     std::string StoreID;
     bool IsAvailable = false;  // subscription state from the last check
     std::shared_ptr<VyPlugin::QuorvaPayOrder> PayOrder;
-    foundation::json::JObjectPtr OtherInfo = std::make_shared<foundation::json::JObject>();
+    foundation::json::JObjectPtr OtherInfo = foundation::json::JObject::Make();
 
     // The price text: the store's own from the configuration's "IAPPrice" by StoreID when it has
     // one, else "￥" and CNPrice in Chinese, "$" and USPrice in every other language.

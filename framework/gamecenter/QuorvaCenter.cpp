@@ -33,15 +33,15 @@ std::int64_t QuorvaCenter::Now() { return static_cast<std::int64_t>(std::floor(e
 
 void QuorvaCenter::ResetProcessState() {
     dataFolder.clear();
-    config = std::make_shared<JObject>();
+    config = JObject::Make();
     appConfig.reset();
     curUid.clear();
     sessionID.clear();
     sessionStart = 0;
     hbInterval = 0;
     isSendingLog = false;
-    pendingList = std::make_shared<foundation::json::JArray>();
-    logList = std::make_shared<foundation::json::JArray>();
+    pendingList = foundation::json::JArray::Make();
+    logList = foundation::json::JArray::Make();
     curLogFile.clear();
 }
 
@@ -82,7 +82,7 @@ void QuorvaCenter::SetAccount(const std::string& uid, const std::string& name) {
         NewSession();
     }
     curUid = uid;
-    auto login = std::make_shared<JObject>();
+    auto login = JObject::Make();
     login->Add("type", "login");
     login->Add("time", Now());
     login->Add("sid", sessionID);
@@ -106,15 +106,15 @@ void QuorvaCenter::NewSession() {
 }
 
 void QuorvaCenter::WriteSession(std::int64_t last) {
-    JObject session;
-    session.Add("se", sessionID);
-    session.Add("start", sessionStart);
-    session.Add("last", last);
-    GameCenterFiles::Write(GameCenterFiles::Path(PATH_SESSION), session);
+    const auto session = JObject::Make();
+    session->Add("se", sessionID);
+    session->Add("start", sessionStart);
+    session->Add("last", last);
+    GameCenterFiles::Write(GameCenterFiles::Path(PATH_SESSION), *session);
 }
 
 JObjectPtr QuorvaCenter::OpenEntry() {
-    auto entry = std::make_shared<JObject>();
+    auto entry = JObject::Make();
     entry->Add("type", "open");
     entry->Add("sid", sessionID);
     entry->Add("time", sessionStart);
@@ -123,7 +123,7 @@ JObjectPtr QuorvaCenter::OpenEntry() {
 }
 
 JObjectPtr QuorvaCenter::CloseEntry(std::int64_t time) {
-    auto entry = std::make_shared<JObject>();
+    auto entry = JObject::Make();
     entry->Add("type", "close");
     entry->Add("sid", sessionID);
     entry->Add("time", time);

@@ -133,15 +133,15 @@ private:
     static void SendHeartbeat();
 
     static inline std::string baseUrl;
-    static inline foundation::json::JObjectPtr config = std::make_shared<foundation::json::JObject>();
+    static inline foundation::json::JObjectPtr config = foundation::json::JObject::Make();
     static inline std::shared_ptr<QuorvaConfig> appConfig;
     static inline std::string curUid;
     static inline std::string sessionID;
     static inline std::int64_t sessionStart = 0;
     static inline int hbInterval = 0;
     static inline bool isSendingLog = false;
-    static inline foundation::json::JArrayPtr pendingList = std::make_shared<foundation::json::JArray>();
-    static inline foundation::json::JArrayPtr logList = std::make_shared<foundation::json::JArray>();
+    static inline foundation::json::JArrayPtr pendingList = foundation::json::JArray::Make();
+    static inline foundation::json::JArrayPtr logList = foundation::json::JArray::Make();
     static inline std::filesystem::path curLogFile;
     static inline std::filesystem::path dataFolder;  // the "quorva" folder the state was read from
 

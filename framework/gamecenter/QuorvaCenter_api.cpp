@@ -80,9 +80,9 @@ void QuorvaCenter::RequestAPI(std::string_view a, const JObjectPtr& p, ApiCallba
         driver->requests_.push_back({std::string(a), nullptr, RealNow(), std::move(callback)});
         return;
     }
-    JObject body;
-    body.Set("P", p);
-    const std::vector<std::uint8_t> compressed = engine::RawDeflate::Compress(body.ToString());
+    const auto body = JObject::Make();
+    body->Set("P", p);
+    const std::vector<std::uint8_t> compressed = engine::RawDeflate::Compress(body->ToString());
     auto www = driver->client_.PostRaw(
         BASE_URL() + ActionPath(a), std::string(compressed.begin(), compressed.end()),
         {.headers = {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}}});
@@ -91,7 +91,7 @@ void QuorvaCenter::RequestAPI(std::string_view a, const JObjectPtr& p, ApiCallba
 
 void QuorvaCenter::CheckFeedbackRedPoint(const std::string& uid, std::function<void(bool)> callback) {
     (void)uid;  // the service reads the current account
-    auto p = std::make_shared<JObject>();
+    auto p = JObject::Make();
     p->Add("appId", appConfig ? appConfig->AppID() : std::string());
     p->Add("udid", appConfig ? appConfig->UDID() : std::string());
     p->Add("uid", curUid);

@@ -30,10 +30,10 @@ void QuorvaCenter::ReadValues() {
     if (GameCenterFiles::Exists(PATH_PARAM))
         hbInterval = (*GameCenterFiles::ReadObject(GameCenterFiles::Path(PATH_PARAM)))["hbInterval"]->OptInt(0);
     config = GameCenterFiles::Exists(PATH_CONFIG) ? GameCenterFiles::ReadObject(GameCenterFiles::Path(PATH_CONFIG))
-                                                  : std::make_shared<JObject>();
+                                                  : JObject::Make();
 
     const auto files = GameCenterFiles::EventFiles(PATH_QUORVA_EVENT);
-    logList = std::make_shared<JArray>();
+    logList = JArray::Make();
     curLogFile.clear();
     if (!files.empty()) {
         auto newest = GameCenterFiles::ReadArray(files.back().path);
@@ -52,9 +52,9 @@ void QuorvaCenter::ReadValues() {
 
 void QuorvaCenter::MigratePrefs() {
     if (Prefs::HasKey(PREF_HB_INTERVAL)) {
-        JObject param;
-        param.Add("hbInterval", Prefs::GetInt(PREF_HB_INTERVAL, 0));
-        GameCenterFiles::Write(GameCenterFiles::Path(PATH_PARAM), param);
+        const auto param = JObject::Make();
+        param->Add("hbInterval", Prefs::GetInt(PREF_HB_INTERVAL, 0));
+        GameCenterFiles::Write(GameCenterFiles::Path(PATH_PARAM), *param);
         Prefs::DeleteKey(PREF_HB_INTERVAL);
     }
     if (Prefs::HasKey(PREF_CONFIG)) {
@@ -73,11 +73,11 @@ void QuorvaCenter::MigratePrefs() {
             const std::string id = text.substr(0, comma);
             const std::int64_t start = comma == std::string::npos ? 0 : ParseSeconds(text.substr(comma + 1));
             if (start > 0 && lastAlive >= start) {
-                JObject session;
-                session.Add("se", id);
-                session.Add("start", start);
-                session.Add("last", lastAlive);
-                GameCenterFiles::Write(GameCenterFiles::Path(PATH_SESSION), session);
+                const auto session = JObject::Make();
+                session->Add("se", id);
+                session->Add("start", start);
+                session->Add("last", lastAlive);
+                GameCenterFiles::Write(GameCenterFiles::Path(PATH_SESSION), *session);
             }
         }
         Prefs::DeleteKey(PREF_SE_NOW);
@@ -98,14 +98,14 @@ void QuorvaCenter::CheckLogFull() {
         if (file.created <= now - LOG_KEEP_SECONDS) GameCenterFiles::Delete(file.path);
     }
     curLogFile = GameCenterFiles::NextFreeEventFile(PATH_QUORVA_EVENT, now);
-    logList = std::make_shared<JArray>();
+    logList = JArray::Make();
 }
 
 void QuorvaCenter::MergePendingLog() {
     if (pendingList->Count() == 0) return;
     CheckLogFull();
     for (const auto& entry : *pendingList) logList->Add(entry);
-    pendingList = std::make_shared<JArray>();
+    pendingList = JArray::Make();
     GameCenterFiles::Write(curLogFile, *logList);
     if (GameCenterFiles::Exists(PATH_QUORVA_EVENT_PENDING))
         GameCenterFiles::Delete(GameCenterFiles::Path(PATH_QUORVA_EVENT_PENDING));

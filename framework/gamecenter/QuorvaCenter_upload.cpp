@@ -55,7 +55,7 @@ void QuorvaCenter::Update() {
 }
 
 void QuorvaCenter::SendHeartbeat() {
-    auto alive = std::make_shared<JObject>();
+    auto alive = JObject::Make();
     alive->Add("sessionId", sessionID);
     RequestAPI("Report.Alive", alive, [](const auto&, const auto&, const auto&) {});
 }
@@ -71,12 +71,12 @@ bool QuorvaCenter::SendLogs() {
     JArrayPtr batch = entries;
     JArrayPtr rest;
     if (entries->Count() > LOG_BATCH_LIMIT) {
-        batch = std::make_shared<JArray>();
-        rest = std::make_shared<JArray>();
+        batch = JArray::Make();
+        rest = JArray::Make();
         for (int i = 0; i < entries->Count(); ++i) (i < LOG_BATCH_LIMIT ? batch : rest)->Add((*entries)[i]);
     }
 
-    auto body = std::make_shared<JObject>();
+    auto body = JObject::Make();
     body->Add("logs", batch);
     body->Add("time", Now());
     if (HasOpenEntry(*batch)) {
@@ -124,7 +124,7 @@ void QuorvaCenter::DropOrKeepUploaded(const std::filesystem::path& file, const J
     if (!rest) {
         GameCenterFiles::Delete(file);
         if (isCurrent) {
-            logList = std::make_shared<JArray>();
+            logList = JArray::Make();
             curLogFile = GameCenterFiles::NextFreeEventFile(PATH_QUORVA_EVENT, Now());
         }
         return;
@@ -137,9 +137,9 @@ void QuorvaCenter::ApplyServerReply(const JObjectPtr& result) {
     const int interval = (*result)["hbTime"]->OptInt(0);
     if (interval != hbInterval) {
         hbInterval = interval;
-        JObject param;
-        param.Add("hbInterval", interval);
-        GameCenterFiles::Write(GameCenterFiles::Path(PATH_PARAM), param);
+        const auto param = JObject::Make();
+        param->Add("hbInterval", interval);
+        GameCenterFiles::Write(GameCenterFiles::Path(PATH_PARAM), *param);
     }
     if (const JTokenPtr received = (*result)["config"]; received->IsObject()) {
         config = received->AsObject();

@@ -19,7 +19,7 @@ using OrderList = std::vector<std::shared_ptr<QuorvaPayOrder>>;
 // "appId", "pkgType", "udid" and "uid" of the game-center client.
 JObjectPtr IdentityParams() {
     const QuorvaConfig* config = QuorvaCenter::AppConfig();
-    auto p = std::make_shared<JObject>();
+    auto p = JObject::Make();
     p->Add("appId", config ? config->AppID() : std::string());
     p->Add("pkgType", config ? config->PkgType() : std::string());
     p->Add("udid", config ? config->UDID() : std::string());
@@ -57,7 +57,7 @@ QuorvaPayOrder::QuorvaPayOrder(const JObjectPtr& data)
       StoreID((*data)["googlePlayID"]->OptString("")) {}
 
 JObjectPtr QuorvaPayOrder::ToJson() {
-    auto json = std::make_shared<JObject>();
+    auto json = JObject::Make();
     json->Add("id", ID);
     json->Add("name", Name);
     json->Add("storeID", StoreID);
@@ -103,7 +103,7 @@ void QuorvaPayOrder::StartPay(int count, const JObjectPtr& otherInfo, const Nati
                 return;
             }
             const JObject& created = *ret->AsObject();
-            auto data = std::make_shared<JObject>();
+            auto data = JObject::Make();
             data->Set("id", (*self)["id"]);
             data->Set("name", (*self)["name"]);
             data->Set("storeID", (*self)["storeID"]);
@@ -114,7 +114,7 @@ void QuorvaPayOrder::StartPay(int count, const JObjectPtr& otherInfo, const Nati
             data->Add("count", count);
             data->Add("desc", desc);
             data->Add("type", type);
-            data->Set("ext", created["ext"]->IsObject() ? created["ext"] : std::make_shared<JObject>());
+            data->Set("ext", created["ext"]->IsObject() ? created["ext"] : JObject::Make());
             nativePayFunc(data, callback);
         });
 }
@@ -134,7 +134,7 @@ JArrayPtr QuorvaPayOrder::GoodsOfNewResults(const JArray& results) {
     const std::filesystem::path paidFile = GameCenterFiles::Path(PATH_PAID);
     const JArrayPtr handedOut = GameCenterFiles::ReadArray(paidFile);
     const std::size_t known = handedOut->Count();
-    auto goods = std::make_shared<JArray>();
+    auto goods = JArray::Make();
     for (const JTokenPtr& paid : results) {
         if (!paid->IsObject()) continue;
         if (const JTokenPtr orderId = (*paid)["orderId"]; orderId->IsString()) {

@@ -19,15 +19,15 @@ HttpTestReply Json(const JObject& body) {
 }
 
 HttpTestReply Result(const JTokenPtr& result) {
-    JObject body;
-    body.Set("P", result);
-    return Json(body);
+    const auto body = JObject::Make();
+    body->Set("P", result);
+    return Json(*body);
 }
 
 HttpTestReply Error(const std::string& text) {
-    JObject body;
-    body.Add("E", text);
-    return Json(body);
+    const auto body = JObject::Make();
+    body->Add("E", text);
+    return Json(*body);
 }
 
 // A batch is taken when every entry is an object with a "type" text.
@@ -134,14 +134,14 @@ HttpTestReply GameCenterPeer::Handle(const std::string& action, const HttpTestRe
             return Error(failText_);
         }
         uploads_.push_back(params->ToString());
-        auto result = std::make_shared<JObject>();
+        auto result = JObject::Make();
         result->Add("hbTime", hbTime_);
         result->Set("config", JObject::OptParse(configJson_));
         return Result(result);
     }
     if (action == "report/alive") {
         ++alives_;
-        return Result(std::make_shared<JObject>());
+        return Result(JObject::Make());
     }
     if (action == "feedback/redpoint") return Result(JToken::Create(redPoint_));
     if (action == "order/getlist") return Result(JArray::OptParse(catalogueJson_));
@@ -154,11 +154,11 @@ HttpTestReply GameCenterPeer::Handle(const std::string& action, const HttpTestRe
             orders_[orderId] = {.id = id, .count = (*params)["count"]->OptInt(1),
                                 .payloadJson = (*entry)["payload"]->OptArray()->ToString()};
             orderIds_.push_back(orderId);
-            auto created = std::make_shared<JObject>();
+            auto created = JObject::Make();
             created->Set("usPrice", (*entry)["usPrice"]);
             created->Set("cnPrice", (*entry)["cnPrice"]);
             created->Add("orderId", orderId);
-            auto ext = std::make_shared<JObject>();
+            auto ext = JObject::Make();
             ext->Add("notifyUrl", BaseUrl() + "/store/paid?orderId=" + orderId);
             created->Set("ext", ext);
             return Result(created);
@@ -166,12 +166,12 @@ HttpTestReply GameCenterPeer::Handle(const std::string& action, const HttpTestRe
         return Error("No such order");
     }
     if (action == "order/getpayresult") {
-        auto results = std::make_shared<JArray>();
+        auto results = JArray::Make();
         for (const std::string& orderId : orderIds_) {
             Order& order = orders_[orderId];
             if (!order.paid || order.delivered) continue;
             order.delivered = true;
-            auto result = std::make_shared<JObject>();
+            auto result = JObject::Make();
             result->Add("orderId", orderId);
             result->Set("payload", JArray::OptParse(order.payloadJson));
             result->Add("count", order.count);
@@ -182,10 +182,10 @@ HttpTestReply GameCenterPeer::Handle(const std::string& action, const HttpTestRe
     // client/useredeemcode: each code once.
     const auto code = redeemCodes_.find((*params)["code"]->OptString(""));
     if (code == redeemCodes_.end()) return Error("Invalid redeem code");
-    auto grant = std::make_shared<JObject>();
+    auto grant = JObject::Make();
     grant->Add("amount", code->second);
     redeemCodes_.erase(code);
-    auto result = std::make_shared<JArray>();
+    auto result = JArray::Make();
     result->Add(grant);
     return Result(result);
 }

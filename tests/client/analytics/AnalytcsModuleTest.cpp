@@ -19,7 +19,7 @@ TEST_F(AnalytcsModuleTest, EventsReachTheHostWithTheirIdsAndConvertedValues) {
     Start();
     StatEvent::主界面.Trigger({{"商店按钮", 1}});
     StatEvent::设置界面.Trigger({{"兑换码", 1}});
-    auto goods = std::make_shared<JArray>();
+    auto goods = JArray::Make();
     goods->Add(1001);
     StatEvent::钻石的数量统计.Trigger({{"on", true}, {"big", std::int64_t{5000000000}}, {"list", goods}, {"text", "x"}});
     EXPECT_EQ(client_test::HostAnalytics(),

@@ -67,14 +67,14 @@ std::vector<std::vector<std::string>> GameCenterTest::UploadedTypes() const {
 
 void GameCenterTest::WriteEventFile(std::int64_t name, int count, const std::string& type) const {
     std::filesystem::create_directories(File("quorva/event"));
-    JArray entries;
+    const auto entries = JArray::Make();
     for (int i = 0; i < count; ++i) {
-        auto entry = std::make_shared<JObject>();
+        auto entry = JObject::Make();
         entry->Add("type", type);
         entry->Add("n", i);
-        entries.Add(entry);
+        entries->Add(entry);
     }
-    std::ofstream(File("quorva/event") / std::to_string(name)) << entries.ToString();
+    std::ofstream(File("quorva/event") / std::to_string(name)) << entries->ToString();
 }
 
 }  // namespace gamecenter_test

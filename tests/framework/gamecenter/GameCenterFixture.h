@@ -24,7 +24,7 @@ struct TestConfig final : VyPlugin::QuorvaConfig {
     [[nodiscard]] std::string PkgType() const override { return pkgType; }
     [[nodiscard]] std::string PkgVersion() const override { return pkgVersion; }
     [[nodiscard]] foundation::json::JObjectPtr DeviceInfo() const override {
-        auto info = std::make_shared<foundation::json::JObject>();
+        auto info = foundation::json::JObject::Make();
         info->Add("os", "linux");
         return info;
     }

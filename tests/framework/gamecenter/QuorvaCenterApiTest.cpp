@@ -38,7 +38,7 @@ protected:
 
 TEST_F(QuorvaCenterApiTest, AnActionIsARawDeflatedPostToItsLowerCasePath) {
     server.SetReply("/api/order/getpayresult", {.body = R"({"P":[1]})"});
-    auto p = std::make_shared<JObject>();
+    auto p = JObject::Make();
     p->Add("uid", "u");
     const Answer answer = Request("Order.GetPayResult", p);
     EXPECT_EQ(answer.ret, "[1]");
@@ -68,7 +68,7 @@ TEST_F(QuorvaCenterApiTest, RepliesAreClassifiedByTheirKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.body);
         server.SetReply("/api/client/useredeemcode", c.reply);
-        const Answer answer = Request("Client.UseRedeemCode", std::make_shared<JObject>());
+        const Answer answer = Request("Client.UseRedeemCode", JObject::Make());
         ASSERT_TRUE(answer.called);
         EXPECT_EQ(answer.netErr.has_value(), c.netErr.has_value());
         EXPECT_EQ(answer.err, c.err);
@@ -79,7 +79,7 @@ TEST_F(QuorvaCenterApiTest, RepliesAreClassifiedByTheirKind) {
 TEST_F(QuorvaCenterApiTest, ACallbackThatThrowsIsLogged) {
     server.SetReply("/api/report/alive", {.body = R"({"P":{}})"});
     bool called = false;
-    QuorvaCenter::RequestAPI("Report.Alive", std::make_shared<JObject>(), [&](const auto&, const auto&, const auto&) {
+    QuorvaCenter::RequestAPI("Report.Alive", JObject::Make(), [&](const auto&, const auto&, const auto&) {
         called = true;
         throw std::runtime_error("listener broke");
     });

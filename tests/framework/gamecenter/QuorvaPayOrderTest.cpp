@@ -51,7 +51,7 @@ protected:
     }
 
     static JObjectPtr OtherInfo() {
-        auto info = std::make_shared<JObject>();
+        auto info = JObject::Make();
         info->Add("productType", 0);
         info->Add("desc", "a pack");
         info->Add("payType", "test");
@@ -84,7 +84,7 @@ TEST_F(QuorvaPayOrderTest, AnOfflinePurchaseGoesToThePayFunctionAtOnce) {
     JObjectPtr sent;
     orders[0]->StartPay(1, OtherInfo(), [&](const JObjectPtr& data, auto callback) {
         sent = data;
-        callback(std::make_shared<JObject>());
+        callback(JObject::Make());
     }, [](const JObjectPtr&) {});
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->ToString(),
