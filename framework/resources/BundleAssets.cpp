@@ -57,12 +57,12 @@ std::shared_ptr<engine::Sprite> BundleAsset<engine::Sprite>::Decode(std::vector<
 }
 
 std::shared_ptr<engine::AudioClip> BundleAsset<engine::AudioClip>::Builtin(std::string_view path) {
-    static std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clips;
-    if (auto found = clips.find(path); found != clips.end()) return found->second;
-    std::shared_ptr<engine::AudioClip> clip;
-    if (auto file = engine::Resources::FindFile(path, {".wav", ".ogg"})) clip = engine::AudioClip::Load(file->string());
-    clips.emplace(std::string(path), clip);
-    return clip;
+    static std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clips;  // by file
+    const auto file = engine::Resources::FindFile(path, {".wav", ".ogg"});
+    if (!file) return nullptr;
+    auto [entry, added] = clips.try_emplace(file->string());
+    if (added) entry->second = engine::AudioClip::Load(file->string());
+    return entry->second;
 }
 
 std::shared_ptr<engine::AudioClip> BundleAsset<engine::AudioClip>::Decode(std::vector<std::uint8_t> bytes,

@@ -43,7 +43,7 @@ struct BundleAsset<engine::Sprite> {
 
 template <>
 struct BundleAsset<engine::AudioClip> {
-    // "<path>.wav" or "<path>.ogg" of the built-in resources, read once per path.
+    // "<path>.wav" or "<path>.ogg" of the built-in resources, each file read once.
     static std::shared_ptr<engine::AudioClip> Builtin(std::string_view path);
     static std::shared_ptr<engine::AudioClip> Decode(std::vector<std::uint8_t> bytes, const std::string& name);
 };
