@@ -24,8 +24,8 @@ struct PlayTemplates {
     // meets a static floor.
     static void AddDropBallBehaviour(engine::SceneObject& root);
     // Adds the launcher component to the launcher object (its sprite renderer shows the skin), with
-    // the two ball templates, the trajectory dot and marker templates and the ball counter, and
-    // creates the touch input object. Call before the playfield manager wakes.
+    // the two ball templates, the trajectory dot and marker templates and the ball counter. Call
+    // before the playfield manager wakes.
     static Player* EquipLauncher(engine::SceneObject& launcher);
 };
 

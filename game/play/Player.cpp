@@ -12,8 +12,10 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
-#include "game/play/InputManager.h"
-#include "game/play/PlayHooks.h"
+#include "game/play/AimEvents.h"
+#include "game/run/ClientCalls.h"
+#include "game/run/RunDialogs.h"
+#include "game/run/Utils.h"
 #include "game/play/PlayMode.h"
 
 namespace Game {
@@ -43,11 +45,6 @@ void Player::RemapReferences(engine::ReferenceRemapper& remapper) {
     remapper.Remap(windPoints);
     remapper.Remap(hand);
     remapper.Remap(BallCollider);
-}
-
-void Player::Awake() {
-    Singleton<Player>::Awake();
-    if (auto skin = PlayHooks::CallBallSkin(); skin && spriteRenderer) spriteRenderer->SetSprite(std::move(skin));
 }
 
 void Player::OnDestroy() {
@@ -109,7 +106,7 @@ void Player::StartTurn() {
     position.x = std::clamp(position.x, screenRect_.xMin() + side, std::max(screenRect_.xMin() + side, screenRect_.xMax() - side));
     position.z = 0;
     transform()->SetPosition(position);
-    if (!PlayHooks::PassFirstPlayer()) PlayHooks::CallShowBeginnerGuide2();
+    if (!ClientCalls::IsPassFirstPlayer()) RunDialogs::ShowBeginnerGuide2();
 }
 
 bool Player::InsideLaunchCone(engine::Vector2 movement) const {
@@ -275,7 +272,7 @@ void Player::RecallAllBall(float flyTimes, std::function<void()> action) {
 }
 
 void Player::RecallAllBallByClick() {
-    PlayHooks::CallDifferentModleStatics("召回小球");
+    Utils::DifferentModleStatics("召回小球");
     RecallAllBall(0.2f, nullptr);
 }
 
@@ -323,15 +320,15 @@ engine::Vector3 Player::CompareWindDistance(const Ball& ball, const engine::Scen
 }
 
 void Player::SubscribeToInputManager() {
-    InputManager::OnSwipeStarted.Add(this, [this](engine::Vector3 start) { StartFiring(start); });
-    InputManager::OnSwipe.Add(this, [this](engine::RaycastHit2D hit) { Fire(hit); });
-    InputManager::OnSwipeEnded.Add(this, [this](engine::Vector3 movement) { EndFiring(movement); });
+    AimEvents::OnSwipeStarted.Add(this, [this](engine::Vector3 start) { StartFiring(start); });
+    AimEvents::OnSwipe.Add(this, [this](engine::RaycastHit2D hit) { Fire(hit); });
+    AimEvents::OnSwipeEnded.Add(this, [this](engine::Vector3 movement) { EndFiring(movement); });
 }
 
 void Player::UnsubscribeToInputManager() {
-    InputManager::OnSwipeStarted.Remove(this);
-    InputManager::OnSwipe.Remove(this);
-    InputManager::OnSwipeEnded.Remove(this);
+    AimEvents::OnSwipeStarted.Remove(this);
+    AimEvents::OnSwipe.Remove(this);
+    AimEvents::OnSwipeEnded.Remove(this);
 }
 
 }  // namespace Game

@@ -123,7 +123,6 @@ public:
     [[nodiscard]] bool InsideLaunchCone(engine::Vector2 movement) const;
 
     void RemapReferences(engine::ReferenceRemapper& remapper) override;
-    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -50,7 +50,6 @@ void GameManager::Awake() {
     PlaceBounds();
     SetUpPlayer();
     BuildSlotTable();
-    InstallPlayHooks();
 }
 
 Player* GameManager::Launcher() const { return player ? player->GetComponent<Player>() : nullptr; }

@@ -57,7 +57,6 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (Ins() == this) RemovePlayHooks();
     Singleton::OnDestroy();
     if (Player* launcher = Launcher()) launcher->TurnEnded = nullptr;
 }

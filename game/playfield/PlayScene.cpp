@@ -12,10 +12,15 @@
 #include "game/core/Constants.h"
 #include "game/play/PlayTemplates.h"
 #include "game/play/Player.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/PoolManager.h"
+#include "game/playfield/EffectTemplates.h"
 #include "game/playfield/GameManager.h"
+#include "game/playfield/InputManager.h"
 #include "game/playfield/PlayfieldLayers.h"
 #include "game/playfield/PlayfieldSprites.h"
 #include "game/playfield/PlayfieldTemplates.h"
+#include "ui/audio/AudioManager.h"
 
 namespace Game {
 namespace {
@@ -183,6 +188,10 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     }
 
     SceneObject* gridContainer = SceneObject::Create("GridContainer");
+    SceneObject::Create("InputManager")->AddComponent<InputManager>();
+    SceneObject::Create("PoolManager")->AddComponent<PoolManager>();
+    SceneObject::Create("EffectManager")->AddComponent<EffectManager>();
+    ui::AudioManager::EnsureCreated();
 
     SceneObject* launcher = SceneObject::Create("Player");
     launcher->transform()->SetLocalScale({kLauncherScale, kLauncherScale, 1});
@@ -208,16 +217,7 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     manager->gridContainer = gridContainer;
     if (adjust) adjust(*manager);
     managerObject->SetActive(true);
-    if (manager->enabled()) {
-        // Play components (game/play): the launcher takes the settings the manager worked out.
-        const LauncherSettings& settings = manager->GetLauncherSettings();
-        player->SetSpeed(settings.speed);
-        player->SetSpawnFrequency(settings.spawnFrequency);
-        player->SetBallScale(settings.ballScale);
-        player->SetScreenRect(settings.screenRect);
-        player->SetUpTrajectoryDots();
-        if (gravity) AddWindPoints(*player, settings.screenRect);
-    }
+    if (manager->enabled() && gravity) AddWindPoints(*player, manager->GetLauncherSettings().screenRect);
 
     if (manager->enabled()) DressWalls(*manager, bars, topWall->transform()->position().y + ceilingLift);
     return manager;
@@ -225,6 +225,7 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
 
 void RegisterGameScene() {
     RegisterPlayfieldTemplates();
+    RegisterEffectTemplates();
     engine::SceneManager::Register("Game", [] { BuildGameScene(); });
 }
 

@@ -38,6 +38,9 @@ const std::map<std::string, AtlasSprite, std::less<>>& Sources() {
         {"XBreaker", {"Cells", "x_breaker"}},
         {"Wall", {"Play", "wall", true}},
         {"Warning", {"Play", "warning"}},
+        {"Spark", {"Play", "spark"}},
+        {"Shard", {"Play", "shard"}},
+        {"Beam", {"Play", "beam"}},
         {"Ball", {"Balls", "0"}},
     };
     return sources;

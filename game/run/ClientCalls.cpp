@@ -60,13 +60,9 @@ void ClientCalls::CallShowTip(const std::string& text) {
 
 std::string ClientCalls::CallLocalize(std::string_view key) { return Localize ? Localize(key) : std::string(key); }
 
-void ClientCalls::CallVideoPlayStart() {
-    if (VideoPlayStart) VideoPlayStart();
-}
+bool ClientCalls::IsPassFirstPlayer() { return IsPassFirstPlayerFlag ? IsPassFirstPlayerFlag() : true; }
 
-void ClientCalls::CallVideoPlayCancel() {
-    if (VideoPlayCancel) VideoPlayCancel();
-}
+bool ClientCalls::IsSuperFocus() { return IsSuperFocusFlag ? IsSuperFocusFlag() : false; }
 
 void ClientCalls::Reset() {
     IsVideoReady = nullptr;
@@ -76,8 +72,8 @@ void ClientCalls::Reset() {
     StatEvent = nullptr;
     ShowTip = nullptr;
     Localize = nullptr;
-    VideoPlayStart = nullptr;
-    VideoPlayCancel = nullptr;
+    IsPassFirstPlayerFlag = nullptr;
+    IsSuperFocusFlag = nullptr;
 }
 
 }  // namespace Game

@@ -12,10 +12,10 @@ namespace Game {
 // A host reply of the advert module; none when the host gave nothing.
 using AdReply = std::function<void(const foundation::json::JObjectPtr& reply)>;
 
-// What the game asks of the client's advert and analytics modules, the toast, the text tables and
-// the music channel. Each module fills its entry when the client root adds it; an entry is used
+// What the game asks of the client's advert, analytics and purchase modules, the toast and the text
+// tables. Each module fills its entry when the client root adds it; an entry is used
 // only while a client root is alive, and an unset entry answers "not ready": no video, no
-// interstitial, analytics and toasts written to the log, texts shown by their key, music untouched.
+// interstitial, analytics and toasts written to the log, texts shown by their key.
 struct ClientCalls {
     // Advert module.
     static inline std::function<bool(std::string_view placement)> IsVideoReady;
@@ -29,9 +29,10 @@ struct ClientCalls {
     static inline std::function<void(const std::string& text)> ShowTip;
     // The text tables.
     static inline std::function<std::string(std::string_view key)> Localize;
-    // The music channel while an advert plays.
-    static inline std::function<void()> VideoPlayStart;
-    static inline std::function<void()> VideoPlayCancel;
+    // The purchase module's flags: the first-play guide is passed (unset: true), super aim is
+    // owned (unset: false).
+    static inline std::function<bool()> IsPassFirstPlayerFlag;
+    static inline std::function<bool()> IsSuperFocusFlag;
 
     // The calls with their "not ready" answers.
     [[nodiscard]] static bool CallIsVideoReady(std::string_view placement);
@@ -41,8 +42,8 @@ struct ClientCalls {
     static void CallStatEvent(std::string_view name, const std::map<std::string, std::string>& params);
     static void CallShowTip(const std::string& text);
     [[nodiscard]] static std::string CallLocalize(std::string_view key);
-    static void CallVideoPlayStart();
-    static void CallVideoPlayCancel();
+    [[nodiscard]] static bool IsPassFirstPlayer();
+    [[nodiscard]] static bool IsSuperFocus();
 
     // Drops every entry (a test's clean-up).
     static void Reset();
