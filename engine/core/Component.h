@@ -9,7 +9,6 @@
 namespace engine {
 
 class Behaviour;
-class ReferenceRemapper;
 class SceneObject;
 class Transform;
 
@@ -17,9 +16,9 @@ class Transform;
 // object; they are destroyed with it or by Destroy(component).
 //
 // Every component type must be copy-constructible to be copied by Instantiate (a type that is not
-// is skipped with a logged error). The copy constructor copies settings; a component holding
-// references to other objects or components lists them in RemapReferences, so a copy of a tree
-// points into the copied tree.
+// is skipped with a logged error). The copy constructor copies settings and references; a
+// reference held as a Ref that points into the copied tree is turned to the copy by the copier
+// itself (hold references as Refs, never raw pointers).
 class Component : public Object {
 public:
     [[nodiscard]] SceneObject* sceneObject() const { return owner_; }
@@ -45,9 +44,6 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-
-    // Called on a fresh copy made by Instantiate, after the whole tree was copied.
-    virtual void RemapReferences(ReferenceRemapper& remapper) { (void)remapper; }
 
     // Whether the component is on and its object active (plain components are always on).
     [[nodiscard]] virtual bool isActiveAndEnabled() const;

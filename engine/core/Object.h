@@ -41,7 +41,6 @@ private:
     template <class T>
     friend class Ref;
     friend class World;
-    friend class ReferenceRemapper;
 
     void MarkDestroyed() { life_->alive = false; }
 

@@ -1,13 +1,13 @@
 #include "engine/core/Objects.h"
 
+#include "engine/core/CopyMap.h"
 #include "engine/core/Debug.h"
-#include "engine/core/ReferenceRemapper.h"
 
 namespace engine {
 namespace {
 
 SceneObject* InstantiateTree(const SceneObject* original, Transform* parent, const Vector3* position,
-                             const Quaternion* rotation, ReferenceRemapper& remapper) {
+                             const Quaternion* rotation, detail::CopyMap& copies) {
     if (!original || original->IsDestroyed()) {
         Debug::LogError("Instantiate: the original is missing or destroyed");
         return nullptr;
@@ -17,7 +17,7 @@ SceneObject* InstantiateTree(const SceneObject* original, Transform* parent, con
         Debug::LogError("Instantiate: parent " + parent->ToString() + " is not in the world copies are made in");
         parent = nullptr;
     }
-    SceneObject* root = world->CopyTree(*original, remapper);
+    SceneObject* root = world->CopyTree(*original, copies);
     Transform* transform = root->transform();
     if (parent) transform->SetParent(parent, false);
     if (position && rotation) transform->SetPositionAndRotation(*position, *rotation);
@@ -47,13 +47,13 @@ void DontDestroyOnLoad(SceneObject* object) {
 }
 
 SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
-    ReferenceRemapper remapper;
-    return InstantiateTree(original, parent, nullptr, nullptr, remapper);
+    detail::CopyMap copies;
+    return InstantiateTree(original, parent, nullptr, nullptr, copies);
 }
 
 SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    ReferenceRemapper remapper;
-    return InstantiateTree(original, parent, &position, &rotation, remapper);
+    detail::CopyMap copies;
+    return InstantiateTree(original, parent, &position, &rotation, copies);
 }
 
 namespace detail {
@@ -61,9 +61,9 @@ namespace detail {
 Component* InstantiateComponent(const Component* original, Transform* parent, const Vector3* position,
                                 const Quaternion* rotation) {
     if (!original) return nullptr;
-    ReferenceRemapper remapper;
-    if (!InstantiateTree(original->sceneObject(), parent, position, rotation, remapper)) return nullptr;
-    return dynamic_cast<Component*>(remapper.CopyOf(original));
+    detail::CopyMap copies;
+    if (!InstantiateTree(original->sceneObject(), parent, position, rotation, copies)) return nullptr;
+    return dynamic_cast<Component*>(copies.CopyOf(original));
 }
 
 }  // namespace detail

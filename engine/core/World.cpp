@@ -261,12 +261,14 @@ void World::FreeTree(SceneObject& object) {
     std::vector<Transform*> children = object.transform_->children();
     for (Transform* child : children) FreeTree(*child->sceneObject());
     object.transform_->DetachFromParent();
-    const int slot = object.storeSlot_;
-    if (slot != static_cast<int>(objects_.size()) - 1) {
-        std::swap(objects_[slot], objects_.back());
-        objects_[slot]->storeSlot_ = slot;
-    }
-    objects_.pop_back();
+    objects_[object.storeSlot_].reset();
+}
+
+// Closes the slots freed by FreeTree, keeping the others in creation order (lookups, broadcasts
+// and equal-sorting drawing follow that order).
+void World::CloseFreedSlots() {
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->storeSlot_ = static_cast<int>(i);
 }
 
 // Hooks may destroy more; the loop runs until nothing is left to free.
@@ -283,6 +285,7 @@ void World::FreeDestroyed() {
         destroyedObjects_.clear();
         for (SceneObject* object : objects) RunTeardownHooks(*object);
         for (SceneObject* object : objects) FreeTree(*object);
+        if (!objects.empty()) CloseFreedSlots();
     }
 }
 

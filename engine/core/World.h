@@ -1,16 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/CopyMap.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class Behaviour;
 class Component;
-class ReferenceRemapper;
 class RoutineScheduler;
 class SceneObject;
 class Transform;
@@ -50,9 +51,15 @@ public:
     void SetActive(SceneObject& object, bool active);
     void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
     void OnParentChanged(SceneObject& object);
-    // A deep copy of `original`'s tree in this world, detached and not yet alive; `remapper`
-    // learns every original → copy pair and the copies' references are remapped through it.
-    SceneObject* CopyTree(const SceneObject& original, ReferenceRemapper& remapper);
+    // A deep copy of `original`'s tree in this world, detached and not yet alive; `copies`
+    // learns every original → copy pair, and every Ref the copy holds that pointed into the
+    // original tree points at the twin in the copy.
+    SceneObject* CopyTree(const SceneObject& original, detail::CopyMap& copies);
+    // Called after every tree copy with the copy's root, the pairs and what each reference the
+    // copy holds names (for tests that audit copies).
+    using CopyAudit = std::function<void(const SceneObject& copy, const detail::CopyMap& copies,
+                                         const std::vector<const Object*>& references)>;
+    void SetCopyAudit(CopyAudit audit) { copyAudit_ = std::move(audit); }
     // Brings a freshly copied tree to life (Awake, OnEnable) when it is active.
     void ActivateNewTree(SceneObject& root);
     void Destroy(Object& object);
@@ -85,8 +92,8 @@ private:
     void RunTeardownHooks(SceneObject& object);
     void RunTeardownHooks(Component& component);
     void FreeTree(SceneObject& object);
-    SceneObject* CopyObject(const SceneObject& original, ReferenceRemapper& remapper,
-                            std::vector<Component*>& copies);
+    void CloseFreedSlots();
+    SceneObject* CopyObject(const SceneObject& original, detail::CopyMap& copies);
     void CompactUpdaters();
     template <class Hook>
     void RunPass(Hook hook);
@@ -101,6 +108,7 @@ private:
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<SceneObject*> destroyedObjects_;  // roots of destroyed subtrees, freed at frame end
     std::vector<Component*> destroyedComponents_;
+    CopyAudit copyAudit_;
 };
 
 }  // namespace engine

@@ -1,36 +1,27 @@
-#include <exception>
-
-#include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
-#include "engine/core/ReferenceRemapper.h"
+#include "engine/core/RefRecorder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-SceneObject* World::CopyTree(const SceneObject& original, ReferenceRemapper& remapper) {
-    std::vector<Component*> copies;
-    SceneObject* root = CopyObject(original, remapper, copies);
-    for (Component* copy : copies) {
-        try {
-            copy->RemapReferences(remapper);
-        } catch (const std::exception& e) {
-            Debug::LogException("RemapReferences of " + copy->ToString() + ": " + e.what());
-        }
-    }
+SceneObject* World::CopyTree(const SceneObject& original, detail::CopyMap& copies) {
+    detail::RefRecorder recorder;
+    SceneObject* root = CopyObject(original, copies);
+    const std::vector<const Object*> references = recorder.RetargetAll(copies);
+    if (copyAudit_) copyAudit_(*root, copies, references);
     return root;
 }
 
 // Settings and components are copied; the copy is inactive in the hierarchy until
 // ActivateNewTree, so no hook runs while the tree is half built.
-SceneObject* World::CopyObject(const SceneObject& original, ReferenceRemapper& remapper,
-                               std::vector<Component*>& copies) {
+SceneObject* World::CopyObject(const SceneObject& original, detail::CopyMap& copies) {
     SceneObject* copy = NewObject(original.name());
     copy->tag_ = original.tag_;
     copy->layer_ = original.layer_;
     copy->activeSelf_ = original.activeSelf_;
     copy->activeInHierarchy_ = false;
-    remapper.Add(&original, copy);
+    copies.Add(&original, copy);
 
     const Transform& sourceTransform = *original.transform_;
     auto transform = std::unique_ptr<Transform>(
@@ -39,8 +30,7 @@ SceneObject* World::CopyObject(const SceneObject& original, ReferenceRemapper& r
     transform->cloner_ = sourceTransform.cloner_;
     copy->transform_ = transform.get();
     copy->components_.front() = std::move(transform);
-    remapper.Add(&sourceTransform, copy->transform_);
-    copies.push_back(copy->transform_);
+    copies.Add(&sourceTransform, copy->transform_);
 
     for (size_t i = 1; i < original.components_.size(); ++i) {
         const Component& component = *original.components_[i];
@@ -52,13 +42,12 @@ SceneObject* World::CopyObject(const SceneObject& original, ReferenceRemapper& r
         std::unique_ptr<Component> clone = component.cloner_(component);
         clone->owner_ = copy;
         clone->cloner_ = component.cloner_;
-        remapper.Add(&component, clone.get());
-        copies.push_back(clone.get());
+        copies.Add(&component, clone.get());
         copy->components_.push_back(std::move(clone));
     }
     for (const Transform* child : sourceTransform.children()) {
         if (child->sceneObject()->IsDestroyed()) continue;
-        SceneObject* childCopy = CopyObject(*child->sceneObject(), remapper, copies);
+        SceneObject* childCopy = CopyObject(*child->sceneObject(), copies);
         childCopy->transform_->AttachTo(copy->transform_, -1);
     }
     return copy;

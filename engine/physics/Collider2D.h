@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/NotCopied.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 
@@ -54,13 +55,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    // The Box2D side, owned by the physics world; a copy of a collider starts without any.
+    // The Box2D side, owned by the physics world.
     struct Link {
-        Link() = default;
-        Link(const Link&) {}
-        Link& operator=(const Link&) = delete;
-        Link& operator=(Link&&) = default;
-
         PhysicsWorld* world = nullptr;  // set while registered
         int slot = -1;                  // index in the world's collider list
         b2Body* body = nullptr;         // the body carrying the fixtures (own static body or the rigidbody's)
@@ -79,7 +75,7 @@ private:
     bool isTrigger_ = false;
     Vector2 offset_;
     PhysicsMaterial2D material_;
-    Link link_;
+    NotCopied<Link> link_;  // a copy starts without a Box2D side
 };
 
 }  // namespace engine

@@ -90,8 +90,8 @@ void PhysicsWorld::OnApplicationQuit() {
 // Lets go of every Box2D object without touching the components' hooks; the components only
 // forget their links.
 void PhysicsWorld::Retire() {
-    for (Collider2D* collider : colliders_) collider->link_ = Collider2D::Link{};
-    for (Rigidbody2D* body : bodies_) body->link_ = Rigidbody2D::Link{};
+    for (Collider2D* collider : colliders_) collider->link_ = {};
+    for (Rigidbody2D* body : bodies_) body->link_ = {};
     colliders_.clear();
     bodies_.clear();
     contacts_.Clear();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/math/Vector2.h"
 
 class b2Body;
@@ -63,13 +64,8 @@ public:
 private:
     friend class PhysicsWorld;
 
-    // The Box2D side, owned by the physics world; a copy starts without any.
+    // The Box2D side, owned by the physics world.
     struct Link {
-        Link() = default;
-        Link(const Link&) {}
-        Link& operator=(const Link&) = delete;
-        Link& operator=(Link&&) = default;
-
         PhysicsWorld* world = nullptr;  // set while registered
         int slot = -1;                  // index in the world's body list
         b2Body* body = nullptr;
@@ -86,7 +82,7 @@ private:
     bool simulated_ = true;
     bool fixedRotation_ = false;
     CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
-    Link link_;
+    NotCopied<Link> link_;  // a copy starts without a Box2D side
 };
 
 }  // namespace engine

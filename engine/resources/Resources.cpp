@@ -92,6 +92,12 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builde
 
 bool Resources::HasTemplate(const std::string& path) { return Builders().count(path) > 0; }
 
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : Builders()) paths.push_back(path);
+    return paths;
+}
+
 SceneObject* Resources::LoadTemplate(const std::string& path) {
     if (SceneObject* built = BuiltTemplates()[path].Get()) return built;
     auto builder = Builders().find(path);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +48,8 @@ public:
     // Registers the builder of a template path for every engine of the process.
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     [[nodiscard]] static bool HasTemplate(const std::string& path);
+    // Every registered template path, in order.
+    [[nodiscard]] static std::vector<std::string> TemplatePaths();
     // The template tree of a path, built on first use in the running engine's template store.
     [[nodiscard]] static SceneObject* LoadTemplate(const std::string& path);
 

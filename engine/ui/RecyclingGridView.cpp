@@ -102,7 +102,7 @@ SceneObject* RecyclingGridView::TakeCell() {
     }
     RectTransform* content = scrollRect_ ? scrollRect_->content() : nullptr;
     if (!template_ || !content) return nullptr;
-    SceneObject* cell = Instantiate(template_, content);
+    SceneObject* cell = Instantiate(template_.Get(), content);
     cell->SetActive(true);
     return cell;
 }

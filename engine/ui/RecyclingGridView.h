@@ -78,7 +78,7 @@ private:
     void Fill(SceneObject& cell, int index);
 
     Ref<ScrollRect> scrollRect_;
-    const SceneObject* template_ = nullptr;
+    Ref<const SceneObject> template_;
     Layout layout_;
     std::function<void(SceneObject&, int)> fill_;
     int dataCount_ = 0;

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-
-void EffectFade::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(sprite); }
 
 void EffectFade::OnEnable() {
     elapsed_ = 0;

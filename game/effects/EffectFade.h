@@ -20,7 +20,6 @@ public:
     engine::Vector3 endScale{1, 1, 1};
     float seconds = 0.4f;
 
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
     void OnEnable() override;
     void Update() override;
 

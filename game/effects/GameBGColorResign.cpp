@@ -1,11 +1,8 @@
 #include "game/effects/GameBGColorResign.h"
 
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EventManager.h"
 #include "game/run/Utils.h"
-
-void GameBGColorResign::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(bg); }
 
 void GameBGColorResign::Awake() {
     SetBG(Game::Utils::GetGameTheme());

@@ -18,7 +18,6 @@ public:
     engine::Color darkColor = engine::Color::Black();
     engine::Color lightColor = engine::Color::White();
 
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -1,13 +1,10 @@
 #include "game/effects/GameBGResign.h"
 
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "framework/resources/UResources.h"
 #include "game/core/EventManager.h"
 #include "game/run/Utils.h"
-
-void GameBGResign::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(bg); }
 
 void GameBGResign::Awake() {
     SetBG(Game::Utils::GetGameTheme());

@@ -19,7 +19,6 @@ public:
     engine::Ref<engine::Image> bg;
     std::string imgNameStr;
 
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -1,6 +1,5 @@
 #include "game/play/Ball.h"
 
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision2D.h"
@@ -27,7 +26,6 @@ Ball::Ball(const Ball& other)
       baseOffsetDirection(other.baseOffsetDirection),
       timeToIgnoreCollider(other.timeToIgnoreCollider) {}
 
-void Ball::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(sp); }
 
 void Ball::Awake() {
     collider_ = GetComponent<engine::CircleCollider2D>();

@@ -48,7 +48,6 @@ public:
     [[nodiscard]] bool alreadyHit() const { return alreadyHit_; }
     [[nodiscard]] std::int32_t hitWall() const { return hitWall_; }
 
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
     void Awake() override;
     void OnEnable() override { ResetData(); }
     void OnDisable() override { ResetData(); }

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/ReferenceRemapper.h"
 
 Bomb::Bomb(const Bomb& other) : Game::BaseCell(other), number(other.number), _count(other._count) {}
 
-void Bomb::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(number); }
 
 void Bomb::SetCount(std::int32_t count) {
     _count = count;

@@ -15,7 +15,6 @@ public:
     Bomb() = default;
     Bomb(const Bomb& other);
 
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     [[nodiscard]] std::int32_t Count() const { return _count; }
     void SetCount(std::int32_t count);

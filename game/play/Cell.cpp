@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Objects.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -20,10 +19,6 @@ Cell::Cell(const Cell& other)
       colorStep(other.colorStep),
       colors(other.colors) {}
 
-void Cell::RemapReferences(engine::ReferenceRemapper& remapper) {
-    remapper.Remap(spriteRenderer);
-    remapper.Remap(number);
-}
 
 void Cell::Awake() {
     if (spriteRenderer) startScale_ = spriteRenderer->transform()->localScale();

@@ -26,7 +26,6 @@ public:
     Cell() = default;
     Cell(const Cell& other);
 
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
     void Awake() override;
 
     [[nodiscard]] std::int32_t Count() const { return _count; }

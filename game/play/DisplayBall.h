@@ -2,7 +2,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Game {
@@ -12,7 +11,6 @@ class DisplayBall : public engine::Behaviour {
 public:
     engine::Ref<engine::SpriteRenderer> sp;
 
-    void RemapReferences(engine::ReferenceRemapper& remapper) override { remapper.Remap(sp); }
 };
 
 }  // namespace Game

@@ -4,7 +4,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneObject.h"
 
 namespace Game {
@@ -15,7 +14,6 @@ class GravityBallRecycle : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::SceneObject>> fireppoints;
 
-    void RemapReferences(engine::ReferenceRemapper& remapper) override { remapper.Remap(fireppoints); }
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 };
 

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "engine/core/Objects.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "game/run/Utils.h"
 
 namespace Game {
 
 AddBall::AddBall(const AddBall& other) : BaseCell(other), number(other.number), _count(other._count) {}
 
-void AddBall::RemapReferences(engine::ReferenceRemapper& remapper) { remapper.Remap(number); }
 
 void AddBall::SetCount(std::int32_t count) {
     _count = count;

@@ -17,7 +17,6 @@ public:
     AddBall() = default;
     AddBall(const AddBall& other);
 
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     [[nodiscard]] std::int32_t Count() const { return _count; }
     // Stores the count and shows "+" and the number.

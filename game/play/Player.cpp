@@ -5,7 +5,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/Sequence.h"
@@ -39,13 +38,6 @@ Player::Player(const Player& other)
       ballScale_(other.ballScale_),
       screenRect_(other.screenRect_) {}
 
-void Player::RemapReferences(engine::ReferenceRemapper& remapper) {
-    remapper.Remap(nRemainingBalls);
-    remapper.Remap(spriteRenderer);
-    remapper.Remap(windPoints);
-    remapper.Remap(hand);
-    remapper.Remap(BallCollider);
-}
 
 void Player::OnDestroy() {
     Singleton<Player>::OnDestroy();

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -58,15 +57,6 @@ Player* GameManager::Launcher() const { return player ? player->GetComponent<Pla
     return GameModel::Ins() ? GameModel::Ins()->GameType() : ::GameType::Classic;
 }
 
-void GameManager::RemapReferences(engine::ReferenceRemapper& remapper) {
-    remapper.Remap(leftWall);
-    remapper.Remap(rightWall);
-    remapper.Remap(bottomWall);
-    remapper.Remap(topWall);
-    remapper.Remap(player);
-    remapper.Remap(GravityTopLimit);
-    remapper.Remap(gridContainer);
-}
 
 bool GameManager::CheckSettings() const {
     if (brickPrefabs.size() != brickProbabilities.size() ||

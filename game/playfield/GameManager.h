@@ -51,7 +51,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     // Run start.
     void StartGame(int initBalls, float x);

@@ -58,8 +58,6 @@ void ClientCalls::CallShowTip(const std::string& text) {
     engine::Debug::Log("Tip: " + text);
 }
 
-std::string ClientCalls::CallLocalize(std::string_view key) { return Localize ? Localize(key) : std::string(key); }
-
 bool ClientCalls::IsPassFirstPlayer() { return IsPassFirstPlayerFlag ? IsPassFirstPlayerFlag() : true; }
 
 bool ClientCalls::IsSuperFocus() { return IsSuperFocusFlag ? IsSuperFocusFlag() : false; }
@@ -71,7 +69,6 @@ void ClientCalls::Reset() {
     ShowInter = nullptr;
     StatEvent = nullptr;
     ShowTip = nullptr;
-    Localize = nullptr;
     IsPassFirstPlayerFlag = nullptr;
     IsSuperFocusFlag = nullptr;
 }

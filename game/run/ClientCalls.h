@@ -12,10 +12,10 @@ namespace Game {
 // A host reply of the advert module; none when the host gave nothing.
 using AdReply = std::function<void(const foundation::json::JObjectPtr& reply)>;
 
-// What the game asks of the client's advert, analytics and purchase modules, the toast and the text
-// tables. Each module fills its entry when the client root adds it; an entry is used
-// only while a client root is alive, and an unset entry answers "not ready": no video, no
-// interstitial, analytics and toasts written to the log, texts shown by their key.
+// What the game asks of the client's advert, analytics and purchase modules and the toast. Each
+// module fills its entry when the client root adds it; an entry is used only while a client root is
+// alive, and an unset entry answers "not ready": no video, no interstitial, analytics and toasts
+// written to the log.
 struct ClientCalls {
     // Advert module.
     static inline std::function<bool(std::string_view placement)> IsVideoReady;
@@ -27,8 +27,6 @@ struct ClientCalls {
         StatEvent;
     // The toast of the screen layer.
     static inline std::function<void(const std::string& text)> ShowTip;
-    // The text tables.
-    static inline std::function<std::string(std::string_view key)> Localize;
     // The purchase module's flags: the first-play guide is passed (unset: true), super aim is
     // owned (unset: false).
     static inline std::function<bool()> IsPassFirstPlayerFlag;
@@ -41,7 +39,6 @@ struct ClientCalls {
     static void CallShowInter(std::string_view placement, AdReply onStart, AdReply onFinish);
     static void CallStatEvent(std::string_view name, const std::map<std::string, std::string>& params);
     static void CallShowTip(const std::string& text);
-    [[nodiscard]] static std::string CallLocalize(std::string_view key);
     [[nodiscard]] static bool IsPassFirstPlayer();
     [[nodiscard]] static bool IsSuperFocus();
 

@@ -6,6 +6,8 @@
 
 #include "engine/prefs/Prefs.h"
 #include "foundation/json/NumberText.h"
+#include "framework/localization/LString.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
@@ -21,13 +23,10 @@ std::string Decimal(int value) { return foundation::json::number_text::IntegerTe
 
 std::string KeyWithNumber(std::string_view key, int number) { return std::string(key) + Decimal(number); }
 
-void Tip(std::string_view key) { ClientCalls::CallShowTip(ClientCalls::CallLocalize(key)); }
+using framework::localization::LocalizedUtil;
+using framework::localization::LString;
 
-// "{0}" in a text replaced by a value.
-std::string Format(std::string text, const std::string& value) {
-    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-    return text;
-}
+void Tip(std::string_view key) { ClientCalls::CallShowTip(LocalizedUtil::T(key)); }
 
 void SaveBest(std::string_view key, int score) {
     if (score > Prefs::GetInt(key, 0)) {
@@ -72,13 +71,13 @@ void Utils::AddDiamond(int add) {
 
 void Utils::AddDiamond(int add, engine::Vector3 tweenStart) {
     const int total = StoreDiamonds(add);
-    ClientCalls::CallShowTip(Format(ClientCalls::CallLocalize("GAME_UTILS_ADDCOINS"), Decimal(add)));
+    ClientCalls::CallShowTip(LocalizedUtil::T(LString::GAME_UTILS_ADDCOINS, {add}));
     EventManager::EventPlayerDiamondChanged.Trigger({total, tweenStart});
 }
 
 void Utils::UseDiamond(int cost, const std::function<void()>& action) {
     if (GetDiamonds() < cost) {
-        Tip("GAME_UTILS_USEDIAMOND");
+        Tip(LString::GAME_UTILS_USEDIAMOND);
         return;
     }
     AddDiamond(-cost);
@@ -114,8 +113,8 @@ int Utils::GetUnLockLevel() { return Prefs::GetInt(PLAYER_UnLock_Level, 1); }
 void Utils::UpUnLockLevel() {
     const int level = GetUnLockLevel() + 1;
     Prefs::SetInt(PLAYER_UnLock_Level, level);
-    if (level == Constants::ClassicModleUnlock) ClientCalls::CallShowTip("可以游玩经典模式了");
-    if (level == Constants::HundredModleUnlock) ClientCalls::CallShowTip("可以游玩百球模式了");
+    if (level == Constants::ClassicModleUnlock) Tip(LString::GAME_UTILS_UPUNLOCKLEVEL);
+    if (level == Constants::HundredModleUnlock) Tip(LString::GAME_UTILS_UPUNLOCKLEVEL_1);
 }
 
 int Utils::GetUsingBallIndex() { return Prefs::GetInt(USing_BALLS, 0); }
@@ -132,7 +131,7 @@ void Utils::SetGameTheme(bool isDark) {
 
 void Utils::ShowVideo(const std::function<void()>& finishCb, const std::function<void()>& startCb) {
     if (!ClientCalls::CallIsVideoReady("")) {
-        Tip("GAME_UTILS_USEDIAMOND_2");
+        Tip(LString::GAME_UTILS_USEDIAMOND_2);
         return;
     }
     ClientCalls::CallShowVideo(
@@ -145,7 +144,7 @@ void Utils::ShowVideo(const std::function<void()>& finishCb, const std::function
             if (ui::AudioManager* audio = ui::AudioManager::Ins()) audio->VideoPlayCancel();
             const bool watched = reply && (*reply)["Status"]->GetBool().value_or(false);
             if (!watched) {
-                Tip("GAME_UTILS_USEDIAMOND_1");
+                Tip(LString::GAME_UTILS_USEDIAMOND_1);
                 return;
             }
             if (finishCb) finishCb();

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -49,12 +48,6 @@ void AudioManager::Start() {
     if (!engine::Prefs::HasKey(VideoMutedKey)) return;
     engine::Prefs::DeleteKey(VideoMutedKey);
     if (MusicPlayer) MusicPlayer->SetVol(1);
-}
-
-void AudioManager::RemapReferences(engine::ReferenceRemapper& remapper) {
-    remapper.Remap(MusicPlayer);
-    remapper.Remap(SfxPlayer);
-    remapper.Remap(VoicePlayer);
 }
 
 void AudioManager::VideoPlayStart() {

@@ -34,7 +34,6 @@ public:
 
     // Restores a music volume left at 0 by an advert the game did not see the end of.
     void Start() override;
-    void RemapReferences(engine::ReferenceRemapper& remapper) override;
 
     // Before a video advert: a music channel at full volume is set to 0 and remembered.
     void VideoPlayStart();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
-#include "engine/core/ReferenceRemapper.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
@@ -14,13 +13,9 @@ namespace {
 struct Linker : Behaviour {
     Ref<SceneObject> inside;
     Ref<SceneObject> outside;
-    Transform* rawInside = nullptr;
+    Ref<Transform> transformInside;
+    std::vector<Ref<Component>> listed;
     int setting = 0;
-    void RemapReferences(ReferenceRemapper& remapper) override {
-        remapper.Remap(inside);
-        remapper.Remap(outside);
-        remapper.Remap(rawInside);
-    }
 };
 
 struct Uncopyable : Behaviour {
@@ -45,7 +40,8 @@ TEST_F(InstantiateTest, DeepCopyRemapsReferencesInsideTheTree) {
     auto* linker = root->AddComponent<Linker>();
     linker->inside = child;
     linker->outside = outsider;
-    linker->rawInside = child->transform();
+    linker->transformInside = child->transform();
+    linker->listed = {child->transform(), outsider->transform()};
     linker->setting = 7;
 
     SceneObject* copy = Instantiate(root, Vector3{10, 0, 0}, Quaternion::Identity());
@@ -55,7 +51,9 @@ TEST_F(InstantiateTest, DeepCopyRemapsReferencesInsideTheTree) {
     ASSERT_NE(copiedLinker, nullptr);
     SceneObject* copiedChild = copy->transform()->GetChild(0)->sceneObject();
     EXPECT_EQ(copiedLinker->inside.Get(), copiedChild);
-    EXPECT_EQ(copiedLinker->rawInside, copiedChild->transform());
+    EXPECT_EQ(copiedLinker->transformInside.Get(), copiedChild->transform());
+    EXPECT_EQ(copiedLinker->listed[0].Get(), copiedChild->transform());
+    EXPECT_EQ(copiedLinker->listed[1].Get(), outsider->transform());
     EXPECT_EQ(copiedLinker->outside.Get(), outsider);
     EXPECT_EQ(copiedLinker->setting, 7);
     EXPECT_EQ(copiedChild->tag(), "Brick");

@@ -185,3 +185,22 @@ TEST_F(LifecycleTest, LookupsFindInterfacesChildrenAndParentsAndSkipDestroyed) {
     EXPECT_EQ(child->GetComponent<Marker>(), nullptr);
     EXPECT_EQ(FindObjectOfType<Marked>(), nullptr);
 }
+
+// Freeing an object leaves the others in creation order: lookups and the pause broadcast
+// visit them as before, whichever object went.
+TEST_F(LifecycleTest, DestroyingAnObjectKeepsTheOthersInCreationOrder) {
+    std::vector<SceneObject*> objects;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        objects.push_back(SceneObject::Create(name));
+        objects.back()->AddComponent<Recorder>(&log, name);
+    }
+    Destroy(objects[0]);
+    Destroy(objects[2]);
+    test.StepFrames(1);
+    std::vector<std::string> found;
+    for (Recorder* recorder : FindObjectsOfType<Recorder>()) found.push_back(recorder->name());
+    EXPECT_EQ(found, (std::vector<std::string>{"b", "d", "e"}));
+    log.clear();
+    test.engine().SetApplicationPaused(true);
+    EXPECT_EQ(log, (Log{"b.Pause", "d.Pause", "e.Pause"}));
+}

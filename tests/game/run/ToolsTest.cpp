@@ -16,6 +16,7 @@
 #include "game/run/RunDialogs.h"
 #include "game/run/Utils.h"
 #include "tests/game/run/RunFixture.h"
+#include "tests/support/TextTables.h"
 
 using run_test::CountOf;
 using run_test::RunFixture;
@@ -50,6 +51,7 @@ struct ToolsTest : ::testing::Test {
     }
 
     RunFixture run{::GameType::Classic};
+    testing_support::TextTables texts{framework::localization::LanguageEnum::en};
     std::vector<std::string> tips;
     std::vector<std::string> stats;
 };
@@ -206,7 +208,7 @@ TEST_F(ToolsTest, With99DiamondsNoToolChangesAnything) {
     ASSERT_TRUE(brick);
     EXPECT_EQ(CountOf(*brick), 7);
     EXPECT_EQ(Game::Utils::GetDiamonds(), 99);
-    EXPECT_EQ(tips, std::vector<std::string>(3, "GAME_UTILS_USEDIAMOND"));
+    EXPECT_EQ(tips, std::vector<std::string>(3, "Not enough diamonds"));
     EXPECT_TRUE(stats.empty());
 }
 

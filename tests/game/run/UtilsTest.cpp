@@ -17,13 +17,17 @@
 #include "game/run/Utils.h"
 #include "ui/audio/AudioManager.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TextTables.h"
 
 using Game::ClientCalls;
 using Game::Utils;
 
 namespace {
 
-// A running engine with a client root; records toasts, analytics and the diamond and theme events.
+using framework::localization::LanguageEnum;
+
+// A running engine with a client root and the English texts; records toasts, analytics and the
+// diamond and theme events.
 struct UtilsTest : ::testing::Test {
     UtilsTest() {
         Client::Create()->Init({});
@@ -48,6 +52,7 @@ struct UtilsTest : ::testing::Test {
     }
 
     testing_support::TestEngine test;
+    testing_support::TextTables texts{LanguageEnum::en};
     std::vector<std::string> tips;
     std::vector<std::string> stats;
     std::vector<int> diamondEvents;
@@ -133,7 +138,7 @@ TEST_F(UtilsTest, UseDiamondPaysOnlyWhatTheBalanceCovers) {
     Utils::UseDiamond(100, [&] { ++ran; });
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(Utils::GetDiamonds(), 99);
-    EXPECT_EQ(tips, std::vector<std::string>{"GAME_UTILS_USEDIAMOND"});
+    EXPECT_EQ(tips, std::vector<std::string>{"Not enough diamonds"});
     EXPECT_TRUE(diamondEvents.empty());
 
     engine::Prefs::SetInt(Utils::PLAYER_PREFS_Diamonds, 100);
@@ -146,9 +151,6 @@ TEST_F(UtilsTest, UseDiamondPaysOnlyWhatTheBalanceCovers) {
 }
 
 TEST_F(UtilsTest, ACreditWithFlyInShowsTheAmount) {
-    ClientCalls::Localize = [](std::string_view key) {
-        return key == "GAME_UTILS_ADDCOINS" ? std::string("+{0} diamonds") : std::string(key);
-    };
     std::vector<engine::Vector3> starts;
     EventManager::EventPlayerDiamondChanged.Register(
         EventListener::Keyed(this, 2, [&](const ClientEvent&, const EventArgs& args) {
@@ -162,6 +164,7 @@ TEST_F(UtilsTest, ACreditWithFlyInShowsTheAmount) {
 }
 
 TEST_F(UtilsTest, UnlockingLevelsSixAndSixteenOpensTheModes) {
+    testing_support::TextTables::Load(LanguageEnum::zh);
     engine::Prefs::SetInt(Utils::PLAYER_UnLock_Level, 5);
     Utils::UpUnLockLevel();
     EXPECT_EQ(tips, std::vector<std::string>{"可以游玩经典模式了"});
@@ -209,7 +212,7 @@ TEST_F(UtilsTest, WithoutAnAdvertModuleNoVideoIsReadyAndNoInterstitialShows) {
     int rewarded = 0;
     Utils::ShowVideo([&] { ++rewarded; });
     EXPECT_EQ(rewarded, 0);
-    EXPECT_EQ(tips, std::vector<std::string>{"GAME_UTILS_USEDIAMOND_2"});
+    EXPECT_EQ(tips, std::vector<std::string>{"No video right now. Please try again later"});
     int interCallbacks = 0;
     Utils::ShowInter(Utils::InterAD_Over, [&] { ++interCallbacks; }, [&] { ++interCallbacks; });
     EXPECT_EQ(interCallbacks, 0);
@@ -237,8 +240,8 @@ TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
         int rewards;
         const char* tip;
     };
-    for (const Case& c : {Case{R"({"Status":true})", 1, nullptr}, Case{R"({"Status":false})", 0, "GAME_UTILS_USEDIAMOND_1"},
-                          Case{R"({})", 0, "GAME_UTILS_USEDIAMOND_1"}, Case{R"({"Status":"yes"})", 0, "GAME_UTILS_USEDIAMOND_1"}}) {
+    for (const Case& c : {Case{R"({"Status":true})", 1, nullptr}, Case{R"({"Status":false})", 0, "Watch the whole video to get the reward"},
+                          Case{R"({})", 0, "Watch the whole video to get the reward"}, Case{R"({"Status":"yes"})", 0, "Watch the whole video to get the reward"}}) {
         replyText = c.reply;
         tips.clear();
         music.MusicPlayer->SetVol(1);

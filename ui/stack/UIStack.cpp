@@ -1,0 +1,121 @@
+#include "ui/stack/UIStack.h"
+
+#include "engine/core/Debug.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "foundation/base/SceneObjectExtension.h"
+
+namespace ui {
+
+UIStack::UIStack(const UIStack& other)
+    : UIPool(other),
+      CreateGroupSceneObject(other.CreateGroupSceneObject),
+      CreateCanvasPerObject(other.CreateCanvasPerObject),
+      CanvasSortOffset(other.CanvasSortOffset) {}
+
+void UIStack::Awake() {
+    UIPool::Awake();
+    ThisCanvas = GetComponent<engine::Canvas>();
+}
+
+std::shared_ptr<UIGroup> UIStack::Overlay(const std::vector<const engine::SceneObject*>& templates,
+                                          const ShowArgs& args) {
+    if (Pages.empty()) Pages.emplace_back();
+    if (!Pages.back().Groups.empty()) Pages.back().Groups.back()->SendBeenOverlay();
+    auto group = std::make_shared<UIGroup>(*this, templates);
+    Pages.back().Groups.push_back(group);
+    UpdateCanvasOrder();
+    group->SendEnterStack(args);
+    return group;
+}
+
+std::shared_ptr<UIGroup> UIStack::Cover(const std::vector<const engine::SceneObject*>& templates, bool destroyBefore,
+                                        const ShowArgs& args) {
+    (void)destroyBefore;
+    if (!Pages.empty()) {
+        Pages.back().SendBeenCover();
+        Pages.back().SetInstancesActive(false);
+    }
+    auto group = std::make_shared<UIGroup>(*this, templates);
+    Pages.emplace_back().Groups.push_back(group);
+    UpdateCanvasOrder();
+    group->SendEnterStack(args);
+    return group;
+}
+
+bool UIStack::CloseTopGroup(bool destroy) {
+    UIPage& page = Pages.back();
+    std::shared_ptr<UIGroup> group = page.Groups.back();
+    page.Groups.pop_back();
+    group->SendLeaveStack();
+    group->Despawn(destroy);
+    if (!Pages.back().Groups.empty()) return false;
+    Pages.pop_back();
+    return true;
+}
+
+void UIStack::Back(bool destroy) {
+    if (Pages.empty()) {
+        engine::Debug::LogError("没有任何界面可以回退");
+        return;
+    }
+    if (!CloseTopGroup(destroy)) {
+        Pages.back().Groups.back()->SendDeOverlay();
+        UpdateCanvasOrder();
+        return;
+    }
+    if (Pages.empty()) return;
+    Pages.back().SetInstancesActive(true);
+    Pages.back().SendDeCover();
+    UpdateCanvasOrder();
+}
+
+void UIStack::BackTo(const std::shared_ptr<UIGroup>& group, bool destroy) {
+    if (Pages.empty()) {
+        engine::Debug::LogError("fail");
+        return;
+    }
+    bool crossed = false;
+    bool overlayRemoved = false;
+    while (Pages.back().Groups.back() != group) {
+        const bool popped = CloseTopGroup(destroy);
+        crossed = crossed || popped;
+        if (Pages.empty()) return;
+        overlayRemoved = !popped;
+    }
+    if (crossed) {
+        Pages.back().SetInstancesActive(true);
+        Pages.back().SendDeCover();
+    }
+    if (overlayRemoved) group->SendDeOverlay();
+    UpdateCanvasOrder();
+}
+
+void UIStack::UpdateCanvasOrder() {
+    if (!CreateCanvasPerObject || Pages.empty()) return;
+    const int layer = ThisCanvas ? ThisCanvas->sortingLayerID() : 0;
+    const int base = ThisCanvas ? ThisCanvas->sortingOrder() : 0;
+    int k = 0;
+    for (const auto& group : Pages.back().Groups) {
+        for (const UIItem& item : group->Items) {
+            if (!item.Instance || !item.Instance->activeSelf() || !item.InstanceCanvas) continue;
+            item.InstanceCanvas->SetOverrideSorting(true);
+            item.InstanceCanvas->SetSortingLayerID(layer);
+            item.InstanceCanvas->SetSortingOrder(base + CanvasSortOffset * k);
+            ++k;
+        }
+    }
+}
+
+UIItem UIStack::TemplateToUIItem(const engine::SceneObject* templ, engine::Transform* parent) {
+    engine::SceneObject* instance = UIPool::Spawn(templ);
+    if (!instance) return UIItem(templ, nullptr, nullptr);
+    if (parent) instance->transform()->SetParent(parent, true);
+    engine::Canvas* canvas = nullptr;
+    if (CreateCanvasPerObject) {
+        canvas = foundation::SceneObjectExtension::GetOrAddComponent<engine::Canvas>(*instance);
+        foundation::SceneObjectExtension::GetOrAddComponent<engine::GraphicRaycaster>(*instance);
+    }
+    return UIItem(templ, instance, canvas);
+}
+
+}  // namespace ui
