@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Routine.h"
 #include "framework/resources/BundleAssets.h"
 #include "framework/resources/WebRead.h"
@@ -99,7 +100,7 @@ private:
     std::map<std::string, std::filesystem::path> downloaded_;
     std::map<Key, Erased> cached_;
     std::map<Key, std::vector<ErasedCallback>> loading_;
-    std::unique_ptr<engine::HttpClient> http_;
+    engine::NotCopied<std::unique_ptr<engine::HttpClient>> http_;  // made on the first remote read
     int sceneListener_ = 0;
     int bundleReads_ = 0;
 };

@@ -59,7 +59,7 @@ void ResManager::Fetch(const std::string& url, std::function<void(const WebRead&
         return;
     }
     if (!http_) {
-        http_ = std::make_unique<engine::HttpClient>();
+        http_.reset(new engine::HttpClient());
         engine::Engine::Current().AddSystem(*http_);
     }
     http_->Get(url, {.onComplete = [callback = std::move(callback)](const engine::HttpRequest& request) {

@@ -14,6 +14,7 @@ class Player;
 struct PlayTemplates {
     static constexpr int kBallLayer = 12;             // balls pass through each other
     static constexpr float kBallTemplateScale = 0.2f;  // of a one-unit ball picture, before the ball scale
+    static constexpr float kLauncherTemplateScale = 0.25f;  // of the launcher, before the grid step
     static constexpr float kBallRadius = 0.48f;        // local units of the ball's circle
 
     // Adds the cell component of `type` to a cell template: its kind, flags and, when the template

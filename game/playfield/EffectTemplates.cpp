@@ -15,7 +15,7 @@
 #include "game/effects/AutoDespawn.h"
 #include "game/effects/EffectFade.h"
 #include "game/effects/EffectManager.h"
-#include "game/playfield/PlayfieldSprites.h"
+#include "game/play/PlayfieldSprites.h"
 
 namespace Game {
 namespace {

@@ -19,7 +19,8 @@ namespace Game {
 // gives none (the loader warns).
 [[nodiscard]] std::shared_ptr<engine::Sprite> PlayfieldSprite(std::string_view name);
 
-// The picture of the launcher and the balls: the first ball of the "Balls" atlas.
+// The picture of the launcher and the balls: the selected skin (Utils::GetUsingBallIndex()) of the
+// "Balls" atlas, the first skin when the atlas has no sprite of that index.
 [[nodiscard]] std::shared_ptr<engine::Sprite> BallSkinSprite();
 
 }  // namespace Game
