@@ -12,11 +12,11 @@ namespace Game {
 // A host reply of the advert module; none when the host gave nothing.
 using AdReply = std::function<void(const foundation::json::JObjectPtr& reply)>;
 
-// What the game asks of the client's advert and analytics modules, the toast and the music
-// channel. Each module fills its entry when the client root adds it (until the advert module
-// exists, the program's start-up routes the video entries to the host bridge); an entry is used
-// only while a client root is alive, and an unset entry answers "not ready": no video, no
-// interstitial, analytics and toasts written to the log, music untouched.
+// What the game asks of the client's advert, analytics and purchase modules and the toast. Each
+// module fills its entry when the client root adds it (until the advert module exists, the
+// program's start-up routes the video entries to the host bridge); an entry is used only while a
+// client root is alive, and an unset entry answers "not ready": no video, no interstitial,
+// analytics and toasts written to the log.
 struct ClientCalls {
     // Advert module.
     static inline std::function<bool(std::string_view placement)> IsVideoReady;
@@ -28,9 +28,10 @@ struct ClientCalls {
         StatEvent;
     // The toast of the screen layer.
     static inline std::function<void(const std::string& text)> ShowTip;
-    // The music channel while an advert plays.
-    static inline std::function<void()> VideoPlayStart;
-    static inline std::function<void()> VideoPlayCancel;
+    // The purchase module's flags: the first-play guide is passed (unset: true), super aim is
+    // owned (unset: false).
+    static inline std::function<bool()> IsPassFirstPlayerFlag;
+    static inline std::function<bool()> IsSuperFocusFlag;
 
     // The calls with their "not ready" answers.
     [[nodiscard]] static bool CallIsVideoReady(std::string_view placement);
@@ -39,8 +40,8 @@ struct ClientCalls {
     static void CallShowInter(std::string_view placement, AdReply onStart, AdReply onFinish);
     static void CallStatEvent(std::string_view name, const std::map<std::string, std::string>& params);
     static void CallShowTip(const std::string& text);
-    static void CallVideoPlayStart();
-    static void CallVideoPlayCancel();
+    [[nodiscard]] static bool IsPassFirstPlayer();
+    [[nodiscard]] static bool IsSuperFocus();
 
     // Drops every entry (a test's clean-up).
     static void Reset();

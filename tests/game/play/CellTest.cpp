@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Objects.h"
@@ -7,7 +9,8 @@
 #include "engine/render/TextMesh.h"
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
-#include "game/play/PlayHooks.h"
+#include "client/Client.h"
+#include "game/run/ClientCalls.h"
 #include "game/play/Pickups.h"
 #include "tests/game/play/PlayArena.h"
 
@@ -17,12 +20,14 @@ namespace {
 
 struct CellTest : ::testing::Test {
     CellTest() {
-        Game::PlayHooks::CellExplosion = [this](engine::Vector3) { ++explosions; };
-        Game::PlayHooks::DiamondStatistics = [this](std::string_view kind, std::string_view reason, int amount) {
-            records.push_back(std::string(kind) + "|" + std::string(reason) + "|" + std::to_string(amount));
+        Client::Create()->Init({});
+        Game::ClientCalls::StatEvent = [this](std::string_view name, const std::map<std::string, std::string>& params) {
+            if (name != "钻石的途径统计") return;
+            for (const auto& [key, value] : params) records.push_back(key + "|" + value);
         };
     }
-    ~CellTest() override { Game::PlayHooks::Reset(); }
+    ~CellTest() override { Game::ClientCalls::Reset(); }
+    [[nodiscard]] int Explosions() const { return arena.EffectsShown("CellExplosion"); }
 
     template <class T>
     T* Pickup(const char* name) {
@@ -36,7 +41,6 @@ struct CellTest : ::testing::Test {
         return cell;
     }
 
-    int explosions = 0;
     int collisions = 0;
     int destroyed = 0;
     std::vector<std::string> records;
@@ -55,7 +59,7 @@ TEST_F(CellTest, ACountOneBrickHitTwiceInOneStepBreaksAndReportsOnce) {
     brick->PropReduce(5);
     EXPECT_EQ(shown->text(), "0");
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(Explosions(), 1);
     EXPECT_FALSE(object);
 }
 
@@ -66,7 +70,7 @@ TEST_F(CellTest, ReductionStopsAtZeroAndReportsTheBreakOnce) {
     EXPECT_EQ(brick->Count(), 0);
     EXPECT_EQ(brick->number->text(), "0");
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(Explosions(), 1);
     brick->PropReduce(10);
     EXPECT_EQ(destroyed, 1);
 }
@@ -75,7 +79,7 @@ TEST_F(CellTest, WithoutACallbackABrokenBrickShowsNoEffect) {
     Game::Cell* brick = PlayArena::Brick({0, 0}, 1);
     const engine::Ref<engine::SceneObject> object(brick->sceneObject());
     brick->BallHit(nullptr);
-    EXPECT_EQ(explosions, 0);
+    EXPECT_EQ(Explosions(), 0);
     EXPECT_FALSE(object);
 }
 
@@ -143,7 +147,7 @@ TEST_F(CellTest, ADiamondIsGivenOnceAndRecorded) {
     diamond->BallHit(nullptr);
     diamond->BallHit(nullptr);
     EXPECT_EQ(collisions, 1);
-    EXPECT_EQ(records, (std::vector<std::string>{"获得|关卡中球撞下来的钻石|1"}));
+    EXPECT_EQ(records, (std::vector<std::string>{"获得|关卡中球撞下来的钻石1钻石"}));
 }
 
 TEST_F(CellTest, LinePickupsActForEveryBallAndNeverForAnEffect) {

@@ -15,6 +15,7 @@
 #include "game/core/GameModel.h"
 #include "game/run/ClientCalls.h"
 #include "game/run/Utils.h"
+#include "ui/audio/AudioManager.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TextTables.h"
 
@@ -225,13 +226,13 @@ TEST_F(UtilsTest, AnAdvertModuleSetButNoClientRootIsNotReady) {
 }
 
 TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
-    std::vector<std::string> audio;
-    ClientCalls::VideoPlayStart = [&] { audio.push_back("mute"); };
-    ClientCalls::VideoPlayCancel = [&] { audio.push_back("unmute"); };
+    ui::AudioManager& music = ui::AudioManager::EnsureCreated();
+    float volumeDuringVideo = -1;
     ClientCalls::IsVideoReady = [](std::string_view placement) { return placement.empty(); };
     std::string replyText;
     ClientCalls::ShowVideo = [&](std::string_view, Game::AdReply onStart, Game::AdReply onFinish) {
         onStart(foundation::json::JObject::OptParse("{}"));
+        volumeDuringVideo = ui::AudioManager::Ins()->MusicPlayer->Vol();
         onFinish(foundation::json::JObject::OptParse(replyText));
     };
     struct Case {
@@ -243,13 +244,14 @@ TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
                           Case{R"({})", 0, "Watch the whole video to get the reward"}, Case{R"({"Status":"yes"})", 0, "Watch the whole video to get the reward"}}) {
         replyText = c.reply;
         tips.clear();
-        audio.clear();
+        music.MusicPlayer->SetVol(1);
         int rewarded = 0;
         int started = 0;
         Utils::ShowVideo([&] { ++rewarded; }, [&] { ++started; });
         EXPECT_EQ(rewarded, c.rewards) << c.reply;
         EXPECT_EQ(started, 1) << c.reply;
-        EXPECT_EQ(audio, (std::vector<std::string>{"mute", "unmute"})) << c.reply;
+        EXPECT_FLOAT_EQ(volumeDuringVideo, 0) << c.reply;
+        EXPECT_FLOAT_EQ(music.MusicPlayer->Vol(), 1) << c.reply;
         EXPECT_EQ(tips, c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.reply;
     }
 }
