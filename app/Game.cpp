@@ -54,9 +54,13 @@ int RunGame(const Options& options) {
     RegisterScenes(options);
     StartClient();
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
-    for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
+    engine.SetProfiling(options.profile);
+    for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+        if (options.frames && frame == *options.frames - 1) platform->RequestFrame();  // the one a screenshot saves
         engine.RunFrame();
+    }
     const bool screenshotWritten = options.screenshot.empty() || platform->SaveScreenshot(options.screenshot.string());
+    if (options.profile) std::fputs(engine.profileTotals().Report().c_str(), stdout);
     engine.Shutdown();
     panels.reset();
     engine::Prefs::Close();
