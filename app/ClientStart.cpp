@@ -15,6 +15,8 @@ NativeModule* Bridge() {
     return client ? client->Native : nullptr;
 }
 
+}  // namespace
+
 // The rewarded-video seams of the game, served by the host bridge (the advert module replaces
 // this; interstitials wait for its per-placement counters).
 void RouteAdvertsToTheBridge() {
@@ -28,10 +30,7 @@ void RouteAdvertsToTheBridge() {
     };
 }
 
-}  // namespace
-
 void StartClient() {
-    RouteAdvertsToTheBridge();
     Client::Create()->Init([] { engine::Debug::Log("Client: the services have started"); });
 }
 

@@ -52,7 +52,8 @@ int RunGame(const Options& options) {
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
-    StartClient();
+    RouteAdvertsToTheBridge();
+    if (options.scene != "Menu") StartClient();  // the menu layer starts it otherwise
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
     engine.SetProfiling(options.profile);
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
