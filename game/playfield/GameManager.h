@@ -48,10 +48,6 @@ class GameManager final : public foundation::Singleton<GameManager> {
 public:
     using CellList = std::vector<engine::Ref<BaseCell>>;
 
-    // Play-scene effects by name ("row", "column", "cross", "bomb", "hammer") at a world point;
-    // nothing is shown while it is unset.
-    static inline std::function<void(std::string_view effect, engine::Vector3 at)> ShowEffect;
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -202,8 +198,6 @@ private:
     void SetUpPlayer();
     void BuildSlotTable();
     void ReturnToMenu();
-    void InstallPlayHooks();
-    void RemovePlayHooks();
     [[nodiscard]] bool IsGravity() const { return mode_ == ::GameType::Gravity; }
     [[nodiscard]] bool IsLevelRun() const { return mode_ == ::GameType::Level || mode_ == ::GameType::Hundred; }
 

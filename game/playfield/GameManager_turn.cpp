@@ -22,6 +22,8 @@
 #include "game/playfield/GameManager.h"
 #include "game/run/RunDialogs.h"
 #include "game/run/Utils.h"
+#include "game/view/BallTips.h"
+#include "game/view/GameView.h"
 
 namespace Game {
 namespace {
@@ -39,6 +41,7 @@ bool Exists(const engine::Ref<BaseCell>& cell) { return static_cast<bool>(cell);
 }  // namespace
 
 void GameManager::Start() {
+    if (GameView* view = GameView::Ins()) view->InitUI(mode_);
     switch (mode_) {
         case ::GameType::Level:
         case ::GameType::Hundred:
@@ -57,20 +60,31 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (Ins() == this) RemovePlayHooks();
     Singleton::OnDestroy();
     if (Player* launcher = Launcher()) launcher->TurnEnded = nullptr;
 }
 
-// The start count-in has no picture yet: the run starts at once.
+// The count-in tip runs under the HUD; without a HUD or its template the run starts at once.
 void GameManager::StartGame(int initBalls, float x) {
     nTurn = 1;
     currentMinCellCount = startMinCellCount;
     currentMaxCellCount = startMaxCellCount;
     StartPlayer(initBalls, x);
-    DisplayPlayer(true);
-    isGameInited = true;
-    NextTurn();
+    const engine::Ref<GameManager> self(this);
+    auto begin = [self] {
+        if (!self) return;
+        self->DisplayPlayer(true);
+        self->isGameInited = true;
+        self->NextTurn();
+    };
+    engine::SceneObject* tipTemplate = engine::Resources::LoadTemplate("BallTipsPrefab");
+    GameView* view = GameView::Ins();
+    if (!tipTemplate || !view) {
+        begin();
+        return;
+    }
+    engine::SceneObject* tip = engine::Instantiate(tipTemplate, view->transform());
+    if (auto* tips = tip->GetComponent<BallTips>()) tips->SetCount(initBalls, begin);
 }
 
 void GameManager::StartPlayer(int initBalls, float x) {

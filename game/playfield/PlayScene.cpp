@@ -12,10 +12,16 @@
 #include "game/core/Constants.h"
 #include "game/play/PlayTemplates.h"
 #include "game/play/Player.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/PoolManager.h"
+#include "game/playfield/EffectTemplates.h"
 #include "game/playfield/GameManager.h"
+#include "game/playfield/HudLayout.h"
+#include "game/playfield/InputManager.h"
 #include "game/playfield/PlayfieldLayers.h"
-#include "game/playfield/PlayfieldSprites.h"
+#include "game/play/PlayfieldSprites.h"
 #include "game/playfield/PlayfieldTemplates.h"
+#include "ui/audio/AudioManager.h"
 
 namespace Game {
 namespace {
@@ -30,7 +36,6 @@ constexpr float kWallThickness = 2;          // the walls' boxes reach this far 
 constexpr float kWallReach = 40;             // and this far along it
 constexpr float kGravityCeilingLift = 1.5f;  // Gravity: the ceiling above the top line, over the launcher
 constexpr float kBarThickness = 0.06f;       // the drawn edge of a wall
-constexpr float kLauncherScale = 0.25f;      // before the manager scales it by the grid step
 constexpr engine::PhysicsMaterial2D kBouncy{.bounciness = 1, .friction = 0};
 
 constexpr Color kBackground{0.086f, 0.102f, 0.153f, 1};
@@ -183,9 +188,13 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     }
 
     SceneObject* gridContainer = SceneObject::Create("GridContainer");
+    SceneObject::Create("InputManager")->AddComponent<InputManager>();
+    SceneObject::Create("PoolManager")->AddComponent<PoolManager>();
+    SceneObject::Create("EffectManager")->AddComponent<EffectManager>();
+    ui::AudioManager::EnsureCreated();
 
     SceneObject* launcher = SceneObject::Create("Player");
-    launcher->transform()->SetLocalScale({kLauncherScale, kLauncherScale, 1});
+    launcher->transform()->SetLocalScale({PlayTemplates::kLauncherTemplateScale, PlayTemplates::kLauncherTemplateScale, 1});
     auto* skin = launcher->AddComponent<engine::SpriteRenderer>();
     skin->SetSprite(BallSkinSprite());
     skin->SetSortingOrder(20);
@@ -208,16 +217,8 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     manager->gridContainer = gridContainer;
     if (adjust) adjust(*manager);
     managerObject->SetActive(true);
-    if (manager->enabled()) {
-        // Play components (game/play): the launcher takes the settings the manager worked out.
-        const LauncherSettings& settings = manager->GetLauncherSettings();
-        player->SetSpeed(settings.speed);
-        player->SetSpawnFrequency(settings.spawnFrequency);
-        player->SetBallScale(settings.ballScale);
-        player->SetScreenRect(settings.screenRect);
-        player->SetUpTrajectoryDots();
-        if (gravity) AddWindPoints(*player, settings.screenRect);
-    }
+    if (manager->enabled() && gravity) AddWindPoints(*player, manager->GetLauncherSettings().screenRect);
+    if (manager->enabled()) BuildGameView(*manager, *camera);
 
     if (manager->enabled()) DressWalls(*manager, bars, topWall->transform()->position().y + ceilingLift);
     return manager;
@@ -225,6 +226,8 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
 
 void RegisterGameScene() {
     RegisterPlayfieldTemplates();
+    RegisterEffectTemplates();
+    RegisterHudTemplates();
     engine::SceneManager::Register("Game", [] { BuildGameScene(); });
 }
 

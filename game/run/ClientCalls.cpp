@@ -12,18 +12,14 @@ void ClientCalls::CallShowTip(const std::string& text) {
     engine::Debug::Log("Tip: " + text);
 }
 
-void ClientCalls::CallVideoPlayStart() {
-    if (VideoPlayStart) VideoPlayStart();
-}
+bool ClientCalls::IsPassFirstPlayer() { return IsPassFirstPlayerFlag ? IsPassFirstPlayerFlag() : true; }
 
-void ClientCalls::CallVideoPlayCancel() {
-    if (VideoPlayCancel) VideoPlayCancel();
-}
+bool ClientCalls::IsSuperFocus() { return IsSuperFocusFlag ? IsSuperFocusFlag() : false; }
 
 void ClientCalls::Reset() {
     ShowTip = nullptr;
-    VideoPlayStart = nullptr;
-    VideoPlayCancel = nullptr;
+    IsPassFirstPlayerFlag = nullptr;
+    IsSuperFocusFlag = nullptr;
 }
 
 }  // namespace Game

@@ -11,14 +11,15 @@ namespace Game {
 struct ClientCalls {
     // The toast of the screen layer.
     static inline std::function<void(const std::string& text)> ShowTip;
-    // The music channel while an advert plays.
-    static inline std::function<void()> VideoPlayStart;
-    static inline std::function<void()> VideoPlayCancel;
+    // The purchase module's flags: the first-play guide is passed (unset: true), super aim is
+    // owned (unset: false).
+    static inline std::function<bool()> IsPassFirstPlayerFlag;
+    static inline std::function<bool()> IsSuperFocusFlag;
 
     // The calls with their "not ready" answers.
     static void CallShowTip(const std::string& text);
-    static void CallVideoPlayStart();
-    static void CallVideoPlayCancel();
+    [[nodiscard]] static bool IsPassFirstPlayer();
+    [[nodiscard]] static bool IsSuperFocus();
 
     // Drops every entry (a test's clean-up).
     static void Reset();

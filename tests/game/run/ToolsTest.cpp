@@ -147,6 +147,7 @@ TEST_F(ToolsTest, TheHammerChargesOncePerBlowAndBreaksTheBrickThroughTheTouchInp
     EXPECT_TRUE(run.manager->isUsingHarmer);
     Tap(brick->transform()->position());
     EXPECT_EQ(Game::Utils::GetDiamonds(), 150);
+    EXPECT_EQ(run.player->volleyState(), Game::VolleyState::Aiming) << "the tap started no aim";
     Tap(brick->transform()->position());
     EXPECT_EQ(Game::Utils::GetDiamonds(), 150) << "a second tap during the blow neither charges nor strikes";
     EXPECT_TRUE(brick);
@@ -231,7 +232,7 @@ TEST_F(ToolsTest, ARevivalThatEmptiesTheGridEndsNoTurn) {
     EXPECT_EQ(run.manager->NTurn(), turn);
     EXPECT_TRUE(run.manager->Cells().empty());
     EXPECT_EQ(run.manager->BottomRowIndex(), 0);
-    EXPECT_EQ(SpendRecords(), 0);
+    EXPECT_TRUE(Stats().empty()) << "a free clearing sends no tool analytics";
     EXPECT_FALSE(Game::RunDialogs::Result());
     EXPECT_TRUE(run.player->volleyState() == Game::VolleyState::Aiming);
 }
