@@ -36,8 +36,9 @@ const char* UsageText() {
            "  --level N         development: the run's level number, 1 to 439\n"
            "  --screenshot FILE write the last frame to FILE as PNG (with --frames N)\n"
            "  --input-script FILE  replay the timed pointer and key events of FILE\n"
-           "  --autoplay        a scripted player plays one run (in \"Game\" unless --scene names another)\n"
-           "                    and the program ends, printing the run's result line\n"
+           "  --autoplay        after the start-up and the main menu a scripted player plays one run,\n"
+           "                    gives up at the revival offer and the program ends, printing the\n"
+           "                    result dialog's line\n"
            "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
            "  --profile         development: print the average time of each phase of a frame at exit\n"
            "  --help            this text\n";
@@ -46,7 +47,6 @@ const char* UsageText() {
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
     Options options;
     options.dataDir = DefaultDataDir();
-    bool sceneGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -100,7 +100,6 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--scene") {
             if (!value(text)) return std::nullopt;
             options.scene = std::string(text);
-            sceneGiven = true;
         } else if (arg == "--mode") {
             if (!value(text)) return std::nullopt;
             options.mode = ParseMode(text);
@@ -126,7 +125,6 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             error = "--autoplay of a Level run needs --level N";
             return std::nullopt;
         }
-        if (!sceneGiven) options.scene = "Game";
     }
     return options;
 }

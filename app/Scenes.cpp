@@ -5,6 +5,7 @@
 #include "framework/localization/Localization.h"
 #include "game/core/GameModel.h"
 #include "game/playfield/PlayScene.h"
+#include "screens/dialogs/DialogTemplates.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/menu/StartLanguage.h"
 
@@ -36,6 +37,7 @@ void LoadTextTables() {
 void RegisterScenes(const Options& options) {
     if (options.scene != "Menu") LoadTextTables();
     screens::RegisterMenuScenes();
+    screens::RegisterDialogTemplates();
     Game::RegisterGameScene();
     SetUpDevelopmentRun(options);
 }

@@ -13,7 +13,7 @@
 #include "game/core/GameModel.h"
 #include "game/play/AimEvents.h"
 #include "game/run/ClientCalls.h"
-#include "game/run/RunDialogs.h"
+#include "game/run/GuideCalls.h"
 #include "game/run/Utils.h"
 #include "game/play/PlayMode.h"
 
@@ -98,7 +98,7 @@ void Player::StartTurn() {
     position.x = std::clamp(position.x, screenRect_.xMin() + side, std::max(screenRect_.xMin() + side, screenRect_.xMax() - side));
     position.z = 0;
     transform()->SetPosition(position);
-    if (!ClientCalls::IsPassFirstPlayer()) RunDialogs::ShowBeginnerGuide2();
+    if (!ClientCalls::IsPassFirstPlayer()) GuideCalls::ShowBeginnerGuide2();
 }
 
 bool Player::InsideLaunchCone(engine::Vector2 movement) const {

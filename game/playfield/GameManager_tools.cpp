@@ -16,8 +16,9 @@
 #include "game/play/Pickups.h"
 #include "game/play/Player.h"
 #include "game/playfield/GameManager.h"
-#include "game/run/RunDialogs.h"
 #include "game/run/Utils.h"
+#include "screens/dialogs/ExplainDialog.h"
+#include "screens/dialogs/PauseDialog.h"
 
 namespace Game {
 namespace {
@@ -259,12 +260,12 @@ void GameManager::OnVideoBtnClick() {
 void GameManager::OnPauseBtnClick() {
     if (!isGameInited) return;
     Utils::DifferentModleStatics("暂停按钮");
-    RunDialogs::ShowPause();
+    PauseDialog::Show();
 }
 
 void GameManager::OnHelpBtnClick() {
     Utils::DifferentModleStatics("帮助按钮");
-    RunDialogs::ShowExplain();
+    ExplainDialog::Show();
 }
 
 void GameManager::OnChangeThemeClick() {

@@ -20,8 +20,10 @@
 #include "game/play/BaseCell.h"
 #include "game/play/Player.h"
 #include "game/playfield/GameManager.h"
-#include "game/run/RunDialogs.h"
 #include "game/run/Utils.h"
+#include "screens/dialogs/LevelOverDialog.h"
+#include "screens/dialogs/RevivalDialog.h"
+#include "screens/dialogs/RunOverDialog.h"
 #include "game/view/BallTips.h"
 #include "game/view/GameView.h"
 
@@ -265,11 +267,11 @@ void GameManager::GameOver() {
     if (mode_ == ::GameType::Hundred) {
         Utils::ShowInter(Utils::InterAD_Over);
         runOver_ = true;
-        RunDialogs::ShowHundredOver(currentScores);
+        HundredOverDialog::Show(currentScores);
         return;
     }
     const engine::Ref<GameManager> self(this);
-    RunDialogs::ShowRevival(
+    RevivalDialog::Show(
         [self] {
             if (self) self->Revive();
         },
@@ -296,11 +298,11 @@ void GameManager::GiveUp() {
     switch (mode_) {
         case ::GameType::Classic:
             runOver_ = true;
-            RunDialogs::ShowClassicOver(nTurn);
+            ClassicOverDialog::Show(nTurn);
             return;
         case ::GameType::Gravity:
             runOver_ = true;
-            RunDialogs::ShowGravityOver(nTurn);
+            GravityOverDialog::Show(nTurn);
             return;
         case ::GameType::Level: ShowResult(false); return;
         case ::GameType::Hundred: break;
@@ -312,7 +314,7 @@ void GameManager::GiveUp() {
 void GameManager::ShowResult(bool win) {
     runOver_ = true;
     const GameModel* model = GameModel::Ins();
-    RunDialogs::ShowLevelOver(win, model ? model->ChallengeLevel() : 0, getStars);
+    LevelOverDialog::Show(win, model ? model->ChallengeLevel() : 0, getStars);
 }
 
 void GameManager::ForgetCell(const BaseCell* cell) {

@@ -13,7 +13,6 @@
 #include "game/play/BaseCell.h"
 #include "game/play/PlayMode.h"
 #include "game/play/Player.h"
-#include "game/run/RunDialogs.h"
 
 namespace Game {
 namespace {
@@ -24,11 +23,6 @@ constexpr float kAimDistance = 3.0f;  // world units from the launcher to the re
 
 void AutoPlayer::Update() {
     if (reported_) return;
-    if (const auto& result = RunDialogs::Result()) {
-        reported_ = true;
-        if (RunOver) RunOver(*result);
-        return;
-    }
     Player* player = RunningPlayer();
     engine::InputSystem* input = engine::InputSystem::Current();
     const engine::Camera* camera = engine::Camera::main();
@@ -44,7 +38,7 @@ void AutoPlayer::Update() {
         case Phase::Waiting: break;
     }
     if (player->volleyState() != VolleyState::Aiming) return;
-    if (shots_ >= kMaxTurns) return Stop("no result after " + std::to_string(kMaxTurns) + " turns");
+    if (shots_ >= kMaxTurns) return Stop("no loss after " + std::to_string(kMaxTurns) + " turns");
     bool aimless = false;
     const engine::Vector3 aim = AimPoint(*player, aimless);
     aimlessTurns_ = aimless ? aimlessTurns_ + 1 : 0;

@@ -15,10 +15,10 @@ class Player;
 // A scripted player for tests and demos. Each time the launcher waits for an aim it presses and
 // releases the primary pointer through the running input system, towards the most dangerous brick
 // (the lowest one, the highest in Gravity) turned by a little seeded noise and kept inside the aim
-// cone, then waits for the turn. Once a result dialog has been shown it reports the result line.
-// A run that cannot end is stopped with a reason instead: no launcher within a few frames (the run
-// did not start), the launcher gone (the play scene was left), nothing to aim at for many turns
-// in a row, or no result after very many turns.
+// cone, then waits for the turn. Whoever drives the dialogs disables it once the run is lost.
+// A run that cannot end is stopped with a reason: no launcher within a few frames (the run did not
+// start), the launcher gone (the play scene was left), nothing to aim at for many turns in a row,
+// or no loss after very many turns.
 class AutoPlayer final : public engine::Behaviour {
 public:
     static constexpr float kNoiseDegrees = 6;
@@ -27,9 +27,7 @@ public:
     static constexpr int kMaxAimlessTurns = 20;
     static constexpr int kMaxTurns = 2000;
 
-    // Called once with the result line when the run is over.
-    std::function<void(const std::string& result)> RunOver;
-    // Called once, instead of RunOver, when the run cannot end.
+    // Called once when the run cannot end.
     std::function<void(const std::string& reason)> RunStopped;
 
     void SetSeed(std::uint32_t seed) { random_.InitState(seed); }

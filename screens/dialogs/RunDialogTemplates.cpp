@@ -1,0 +1,115 @@
+#include <array>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderResources.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/dialogs/DialogParts.h"
+#include "screens/dialogs/DialogTemplates.h"
+#include "screens/dialogs/ExplainDialog.h"
+#include "screens/dialogs/PauseDialog.h"
+#include "screens/dialogs/ResultTemplates.h"
+#include "screens/dialogs/RevivalDialog.h"
+#include "ui/widgets/MenuBackBtn.h"
+
+namespace screens {
+namespace {
+
+using engine::RectTransform;
+using engine::SceneObject;
+using namespace parts;
+using namespace dialog_parts;
+
+constexpr engine::Vector2 kWideButton{620, 140};
+
+std::shared_ptr<engine::Sprite> CellSprite(std::string_view name) {
+    const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Cells");
+    return atlas ? atlas->GetSprite(name) : nullptr;
+}
+
+SceneObject* BuildAlphaBG() {
+    RectTransform* root = DialogRoot("AlphaBG");
+    AddImage(root, nullptr, {0.02f, 0.03f, 0.07f, 0.72f});  // also keeps the pointer off the play field
+    return root->sceneObject();
+}
+
+SceneObject* BuildPause() {
+    RectTransform* root = DialogRoot("PauseDialog");
+    RectTransform* card = Card(root, {820, 1060}, "PauseDialog_dialogBG_title");
+    auto* dialog = root->sceneObject()->AddComponent<PauseDialog>();
+    CloseButton(card)->sceneObject()->AddComponent<ui::MenuBackBtn>();
+    PillButton(card, "ContinueBtn", {.position = {0, 250}, .size = kWideButton}, kGreen, "PauseDialog_Continue");
+    PillButton(card, "RestartBtn", {.position = {0, 80}, .size = kWideButton}, kBlue, "PauseDialog_Restart");
+    PillButton(card, "HomeBtn", {.position = {0, -90}, .size = kWideButton}, kSlate, "Dialog_Home");
+    engine::Button* sound = PillButton(card, "SoundBtn", {.position = {0, -300}, .size = {620, 150}}, kCard, "PauseDialog_Sound");
+    auto* soundRect = RectTransform::Of(sound->sceneObject());
+    RectTransform::Of(soundRect->Find("Text")->sceneObject())->SetAnchoredPosition({-90, 2});
+    RectTransform* state = AddRect(soundRect, "state", {.anchor = {1, 0.5f}, .position = {-110, 0}, .size = {170, 96}});
+    AddImage(state, MenuSprite("pill"), kGreen);
+    AddKeyLabel(AddRect(state, "on", {.size = {160, 90}}), "PauseDialog_SoundOn", 44, kInk);
+    RectTransform* off = AddRect(state, "off", {.size = {170, 96}});
+    AddImage(off, MenuSprite("pill"), kRed);
+    AddKeyLabel(AddRect(off, "Text", {.size = {160, 90}}), "PauseDialog_SoundOff", 44, kInk);
+    dialog->soundOffObj = off->sceneObject();
+    return root->sceneObject();
+}
+
+SceneObject* BuildRevival() {
+    RectTransform* root = DialogRoot("RevivalDialog");
+    RectTransform* card = Card(root, {860, 980}, "RevivalDialog_dialogBG_title");
+    root->sceneObject()->AddComponent<RevivalDialog>();
+    RectTransform* rows = AddRect(card, "rows", {.position = {0, 250}, .size = {700, 120}});
+    AddImage(rows, MenuSprite("pill"), {0.07f, 0.09f, 0.16f, 1});
+    AddKeyLabel(AddRect(rows, "remove", {.size = {660, 110}}), "RevivalDialog_dialogBG_remove", 40, kMutedInk);
+    engine::Button* cost = PillButton(card, "CostBtn", {.position = {0, 60}, .size = kWideButton}, kBlue, "RevivalDialog_Cost");
+    AddImage(AddRect(RectTransform::Of(cost->sceneObject()), "diamond", {.anchor = {0, 0.5f}, .position = {80, 0}, .size = {84, 84}}),
+             CellSprite("diamond"), engine::Color::White());
+    engine::Button* video = PillButton(card, "VideoBtn", {.position = {0, -120}, .size = kWideButton}, kGreen, "RevivalDialog_Video");
+    ButtonIcon(video, "video", {80, 0}, 72);
+    PillButton(card, "CloseBtn", {.position = {0, -320}, .size = {420, 120}}, kSlate, "RevivalDialog_GiveUp");
+    return root->sceneObject();
+}
+
+SceneObject* BuildExplain() {
+    RectTransform* root = DialogRoot("ExplainDialog");
+    RectTransform* card = Card(root, {900, 1240}, "ExplainDialog_title");
+    root->sceneObject()->AddComponent<ExplainDialog>();
+    CloseButton(card)->sceneObject()->AddComponent<ui::MenuBackBtn>();
+    struct Row {
+        const char* icon;
+        const char* name;
+        const char* explain;
+    };
+    constexpr std::array<Row, 4> kRows{{
+        {"add_ball", "ExplainDialog_Layout_Item1_Name", "ExplainDialog_Layout_Item1_Explain"},
+        {"add_diamond", "ExplainDialog_Layout_Item2_Name", "ExplainDialog_Layout_Item2_Explain"},
+        {"clear_row", "ExplainDialog_Layout_Item3_Name", "ExplainDialog_Layout_Item3_Explain"},
+        {"bomb", "ExplainDialog_Layout_Item4_Name", "ExplainDialog_Layout_Item4_Explain"},
+    }};
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const float y = 300 - static_cast<float>(i) * 230;
+        RectTransform* row = AddRect(card, "Item", {.position = {0, y}, .size = {780, 200}});
+        AddImage(row, MenuSprite("panel"), {0.07f, 0.09f, 0.16f, 1});
+        AddImage(AddRect(row, "icon", {.anchor = {0, 0.5f}, .position = {100, 0}, .size = {120, 120}}),
+                 CellSprite(kRows[i].icon), engine::Color::White());
+        RectTransform* name = AddRect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {190, 42}, .size = {560, 64}});
+        AddKeyLabel(name, kRows[i].name, 46, kGold)->SetAlignment(engine::TextAnchor::MiddleLeft);
+        RectTransform* explain = AddRect(row, "Explain", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {190, -30}, .size = {560, 100}});
+        AddKeyLabel(explain, kRows[i].explain, 34, kMutedInk)->SetAlignment(engine::TextAnchor::MiddleLeft);
+    }
+    return root->sceneObject();
+}
+
+}  // namespace
+
+void RegisterDialogTemplates() {
+    engine::Resources::RegisterTemplate("UI/AlphaBG", BuildAlphaBG);
+    engine::Resources::RegisterTemplate("UI/PauseDialog", BuildPause);
+    engine::Resources::RegisterTemplate("UI/RevivalDialog", BuildRevival);
+    engine::Resources::RegisterTemplate("UI/ExplainDialog", BuildExplain);
+    RegisterResultTemplates();
+}
+
+}  // namespace screens
