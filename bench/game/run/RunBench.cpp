@@ -16,20 +16,25 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
-#include "framework/localization/LString.h"
-#include "framework/localization/Localization.h"
 #include "game/core/GameModel.h"
 #include "game/play/Player.h"
 #include "game/playfield/GameManager.h"
 #include "game/playfield/PlayScene.h"
 #include "game/playfield/PlayfieldTemplates.h"
 #include "game/run/AutoPlayer.h"
-#include "game/run/RunDialogs.h"
+#include "client/Client.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/LoadingBehaviour.h"
+#include "screens/dialogs/DialogTemplates.h"
+#include "screens/dialogs/OpenDialogs.h"
+#include "screens/dialogs/RevivalDialog.h"
+#include "screens/menu/MenuScene.h"
+#include "screens/menu/ModMenu.h"
 
 namespace {
 
-// The engine on a fixed 60 Hz clock with the tween and input systems and the play scene of a
-// Classic run; prefs in a scratch folder, the console quiet.
+// The engine on a fixed 60 Hz clock with the tween and input systems, the start-up to the main
+// menu and then the play scene of a Classic run; prefs in a scratch folder, the console quiet.
 struct ClassicScene {
     ClassicScene() {
         engine::Debug::SetEcho(false);
@@ -40,14 +45,18 @@ struct ClassicScene {
         tweens = std::make_unique<engine::TweenSystem>(*engine);
         engine->AddSystem(input);
         engine::Prefs::Open(data / "prefs.txt");
-        engine::Random::InitState(1);
-        Game::RunDialogs::Reset();
-        engine::SceneObject::Create("GameModel")->AddComponent<GameModel>()->SetGameType(::GameType::Classic);
         engine::Screen::SetOutput(900, 1600, 96);
-        framework::localization::Localization::Init(framework::localization::LanguageEnum::en);
-        framework::localization::LString::Load_UIPrefabText();
+        screens::RegisterMenuScenes();
+        screens::RegisterDialogTemplates();
         Game::RegisterGameScene();
-        manager = Game::BuildGameScene();
+        (void)engine::SceneManager::LoadSceneAsync("Menu");
+        while (!Client::IsInited() || !ModMenu::Ins() || ModMenu::Ins()->IsEmpty()) engine->RunFrame();
+        GameModel::Ins()->SetGameType(::GameType::Classic);
+        engine::Random::InitState(1);
+        LoadingBehaviour::Ins()->LoadingScene("Game", [] { ModMenu::Ins()->Back(true); }, nullptr);
+        while (!Game::GameManager::Ins()) engine->RunFrame();
+        engine->RunFrame();
+        manager = Game::GameManager::Ins();
         player = Game::Player::Ins();
     }
     ~ClassicScene() {
@@ -56,7 +65,6 @@ struct ClassicScene {
         tweens.reset();
         engine.reset();
         engine::Prefs::Close();
-        Game::RunDialogs::Reset();
         engine::Debug::SetEcho(true);
     }
 
@@ -70,14 +78,15 @@ struct ClassicScene {
 void BM_ClassicAutoplay100Turns(benchmark::State& state) {
     for (auto _ : state) {
         ClassicScene scene;
-        Game::RunDialogs::RevivalDialog = [](const Game::RunDialogs::Action& revive, const Game::RunDialogs::Action&) {
-            revive();
-        };
         engine::SceneObject::Create("AutoPlayer")->AddComponent<Game::AutoPlayer>()->SetSeed(1);
         long frames = 0;
         while (scene.manager->NTurn() < 100 && frames < 2'000'000) {
             scene.engine->RunFrame();
             ++frames;
+            if (RevivalDialog* revival = screens::open_dialogs::Revival()) {  // revived free of charge
+                revival->revivalAction();
+                ModMenu::Ins()->Back(true);
+            }
         }
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["turns"] = scene.manager->NTurn();

@@ -6,7 +6,7 @@
 #include "foundation/json/NumberText.h"
 #include "game/core/GameModel.h"
 #include "game/core/LevelPalette.h"
-#include "game/run/RunDialogs.h"
+#include "screens/dialogs/OpenDialogs.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/support/TestEngine.h"
 
@@ -53,7 +53,8 @@ TEST(LevelPlacementTest, AnEightRowLevelStartsWithoutALoss) {
     ASSERT_TRUE(run.StepUntilAiming());
     EXPECT_EQ(run.manager->BottomRowIndex(), 8);
     EXPECT_FALSE(run.manager->CheckLoose());
-    EXPECT_TRUE(Game::RunDialogs::Calls().empty());
+    EXPECT_FALSE(screens::open_dialogs::ResultLine());
+    EXPECT_FALSE(screens::open_dialogs::Revival());
 }
 
 // Level 400 has 16 rows: the bottom 8 are placed at the start, one more comes in from the second

@@ -9,35 +9,37 @@
 #include "game/play/Cell.h"
 #include "game/play/Pickups.h"
 #include "game/run/ClientCalls.h"
-#include "game/run/RunDialogs.h"
+#include "screens/dialogs/OpenDialogs.h"
+#include "screens/dialogs/RevivalDialog.h"
 #include "tests/game/playfield/PlayfieldTestSupport.h"
+#include "tests/screens/dialogs/MenuStart.h"
 
 namespace run_test {
 
 RunFixture::RunFixture(::GameType mode, std::uint32_t seedValue, int level) : seed(seedValue) {
-    Game::RunDialogs::Reset();
     test.engine().AddSystem(input);
-    engine::Random::InitState(seed);
-    Client::Create()->Init({});
-    auto* model = engine::SceneObject::Create("GameModel")->AddComponent<GameModel>();
+    playfield_test::SetScreenAspect(0.5625f);
+    menu_start::StartToMainMenu(test);
+    GameModel* model = GameModel::Ins();
     model->SetGameType(mode);
     model->SetChallengeLevel(level);
-    playfield_test::SetScreenAspect(0.5625f);
-    Game::RegisterPlayfieldTemplates();
-    manager = Game::BuildGameScene();
+    engine::Random::InitState(seed);
+    manager = menu_start::EnterRun(test);
     player = Game::Player::Ins();
 }
 
 RunFixture::~RunFixture() {
     test.engine().RemoveSystem(input);
-    Game::RunDialogs::Reset();
     Game::ClientCalls::Reset();
 }
 
 std::optional<std::string> RunFixture::PlayUntilOver(double seconds) {
     const double end = test.clock().Now() + seconds;
-    while (!Game::RunDialogs::Result() && test.clock().Now() < end) test.StepFrames(1);
-    return Game::RunDialogs::Result();
+    while (!screens::open_dialogs::ResultLine() && test.clock().Now() < end) {
+        test.StepFrames(1);
+        if (RevivalDialog* revival = screens::open_dialogs::Revival()) revival->OnCloseClick();
+    }
+    return screens::open_dialogs::ResultLine();
 }
 
 bool RunFixture::StepUntilAiming(double seconds) {

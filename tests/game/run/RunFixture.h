@@ -14,19 +14,19 @@
 #include "game/run/AutoPlayer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
-#include "tests/support/TextTables.h"
 
 namespace run_test {
 
-// The real play scene "Game" of one run on a fixed clock, with the tween and input systems, a
-// client root for the game's events, the random stream seeded and the dialog seams recording.
+// One run of the real play scene "Game" on a fixed clock with the tween and input systems, entered
+// from the main menu after the program's start-up (so the dialogs open on the real menu layer),
+// with the random stream seeded as the run starts.
 class RunFixture {
 public:
     explicit RunFixture(::GameType mode, std::uint32_t seed = 1, int level = 0);
     ~RunFixture();
 
-    // Frames until a result dialog has been shown or `seconds` of game time have passed; the line
-    // of the result, none when the time ran out.
+    // Frames until a result dialog has been shown or `seconds` of game time have passed, giving up
+    // at the revival offer; the line of the result, none when the time ran out.
     std::optional<std::string> PlayUntilOver(double seconds);
     // Frames until the launcher waits for an aim (at most `seconds`); whether it does.
     bool StepUntilAiming(double seconds = 5);
@@ -43,7 +43,6 @@ public:
     [[nodiscard]] std::string GridText() const;
 
     testing_support::TestEngine test;
-    testing_support::TextTables texts{framework::localization::LanguageEnum::en};
     engine::TweenSystem tweens{test.engine()};
     engine::InputSystem input;
     testing_support::LogCapture log;

@@ -5,7 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/run/RunDialogs.h"
+#include "screens/dialogs/OpenDialogs.h"
+#include "screens/dialogs/RevivalDialog.h"
 #include "tests/game/run/RunFixture.h"
 
 using run_test::RunFixture;
@@ -22,21 +23,23 @@ struct RunTrace {
 RunTrace PlayClassic(std::uint32_t seed) {
     RunFixture run(::GameType::Classic, seed);
     RunTrace trace;
-    Game::RunDialogs::RevivalDialog = [&](const Game::RunDialogs::Action&, const Game::RunDialogs::Action& over) {
-        trace.lossTurn = run.manager->NTurn();
-        trace.lostWithABrickAtTheFloor = run.manager->CheckLoose();
-        over();
-    };
-    run.StartAutoPlayer();
+    Game::AutoPlayer* shooter = run.StartAutoPlayer();
     bool wasAiming = false;
     const double end = run.test.clock().Now() + 3600;
-    while (!Game::RunDialogs::Result() && run.test.clock().Now() < end) {
+    while (!screens::open_dialogs::ResultLine() && run.test.clock().Now() < end) {
         run.test.StepFrames(1);
+        if (RevivalDialog* revival = screens::open_dialogs::Revival()) {
+            trace.lossTurn = run.manager->NTurn();
+            trace.lostWithABrickAtTheFloor = run.manager->CheckLoose();
+            shooter->SetEnabled(false);
+            revival->OnCloseClick();
+            continue;
+        }
         const bool aiming = run.player->volleyState() == Game::VolleyState::Aiming;
         if (aiming && !wasAiming) trace.turns.push_back(run.GridText());
         wasAiming = aiming;
     }
-    trace.result = Game::RunDialogs::Result().value_or("");
+    trace.result = screens::open_dialogs::ResultLine().value_or("");
     return trace;
 }
 
@@ -119,9 +122,9 @@ TEST(RunLoopTest, AHundredChainClearsOneLevelAndFailsTheNext) {
     ASSERT_TRUE(run.StepUntilAiming());
     EXPECT_EQ(run.manager->TotalPassLevel(), 2);
     EXPECT_FALSE(run.manager->IsWin());
-    EXPECT_FALSE(Game::RunDialogs::Result());
+    EXPECT_FALSE(screens::open_dialogs::ResultLine());
     EndVolley(run);
-    EXPECT_EQ(Game::RunDialogs::Result(), "run over: mode=Hundred score=" + std::to_string(score));
+    EXPECT_EQ(screens::open_dialogs::ResultLine(), "run over: mode=Hundred score=" + std::to_string(score));
     run.test.StepSeconds(1);
     EXPECT_NE(run.player->volleyState(), Game::VolleyState::Aiming);
 }
@@ -134,7 +137,7 @@ TEST(RunLoopTest, GravityVolleysEndTheirTurnsAndRowsRise) {
     const float startY = watched->transform()->position().y;
     run.StartAutoPlayer();
     const double end = run.test.clock().Now() + 120;
-    while (run.manager->NTurn() < 4 && !Game::RunDialogs::Result() && run.test.clock().Now() < end)
+    while (run.manager->NTurn() < 4 && !screens::open_dialogs::ResultLine() && run.test.clock().Now() < end)
         run.test.StepFrames(1);
     EXPECT_GE(run.manager->NTurn(), 4);
     if (watched) {

@@ -13,7 +13,11 @@
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
 #include "game/run/ClientCalls.h"
-#include "game/run/RunDialogs.h"
+#include "engine/core/Objects.h"
+#include "screens/dialogs/OpenDialogs.h"
+#include "screens/dialogs/PauseDialog.h"
+#include "screens/dialogs/RevivalDialog.h"
+#include "screens/menu/ModMenu.h"
 #include "game/run/Utils.h"
 #include "tests/client/HostAnalytics.h"
 #include "tests/game/run/RunFixture.h"
@@ -212,10 +216,6 @@ TEST_F(ToolsTest, With99DiamondsNoToolChangesAnything) {
 TEST_F(ToolsTest, ARevivalThatEmptiesTheGridEndsNoTurn) {
     Square(7, 3);
     int revivals = 0;
-    Game::RunDialogs::RevivalDialog = [&](const Game::RunDialogs::Action& revive, const Game::RunDialogs::Action&) {
-        ++revivals;
-        revive();
-    };
     int aims = 0;
     run.player->RecallAllBall(0.05f, nullptr);  // the turn ends; the next one moves the brick to row 8: lost
     run.test.StepSeconds(0.1);
@@ -223,6 +223,11 @@ TEST_F(ToolsTest, ARevivalThatEmptiesTheGridEndsNoTurn) {
     bool wasAiming = false;
     for (int frame = 0; frame < 240; ++frame) {
         run.test.StepFrames(1);
+        if (RevivalDialog* revival = screens::open_dialogs::Revival()) {  // the game's revival alone
+            ++revivals;
+            revival->revivalAction();
+            ModMenu::Ins()->Back(true);
+        }
         const bool aiming = run.player->volleyState() == Game::VolleyState::Aiming;
         aims += aiming && !wasAiming;
         wasAiming = aiming;
@@ -233,7 +238,7 @@ TEST_F(ToolsTest, ARevivalThatEmptiesTheGridEndsNoTurn) {
     EXPECT_TRUE(run.manager->Cells().empty());
     EXPECT_EQ(run.manager->BottomRowIndex(), 0);
     EXPECT_TRUE(Stats().empty()) << "a free clearing sends no tool analytics";
-    EXPECT_FALSE(Game::RunDialogs::Result());
+    EXPECT_FALSE(screens::open_dialogs::ResultLine());
     EXPECT_TRUE(run.player->volleyState() == Game::VolleyState::Aiming);
 }
 
@@ -250,7 +255,7 @@ TEST_F(ToolsTest, GivingUpAClassicRunShowsTheResultAndNoFurtherAim) {
 TEST_F(ToolsTest, ThePauseButtonWaitsForTheRunToStartAndTheThemeFlips) {
     EXPECT_TRUE(run.manager->IsGameInited());
     run.manager->OnPauseBtnClick();
-    EXPECT_EQ(Game::RunDialogs::Calls().back(), "pause dialog");
+    EXPECT_TRUE(engine::FindObjectOfType<PauseDialog>());
     run.manager->OnChangeThemeClick();
     EXPECT_FALSE(Game::Utils::GetGameTheme());
     EXPECT_EQ(Stats(), (std::vector<std::string>{"经典关卡界面 |暂停按钮=1", "经典关卡界面 |切换主题=1"}));
