@@ -30,10 +30,15 @@ void DialogFixture::ClickIn(engine::SceneObject* root, const std::string& path) 
     ASSERT_TRUE(root);
     engine::Transform* found = root->transform()->Find(path);
     ASSERT_TRUE(found) << path;
-    ASSERT_TRUE(found->sceneObject()->GetComponent<engine::Button>()) << path;
+    ClickObject(found->sceneObject());
+}
+
+void DialogFixture::ClickObject(engine::SceneObject* object) {
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(object->GetComponent<engine::Button>()) << object->name();
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_TRUE(camera);
-    const auto corners = engine::RectTransform::Of(found->sceneObject())->GetWorldCorners();
+    const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
     const engine::Vector3 at = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
     input.Inject(engine::InputEvent::MouseDown(at.x, at.y));
     test.StepFrames(1);

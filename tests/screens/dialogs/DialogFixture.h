@@ -24,6 +24,7 @@ struct DialogFixture {
     template <class T>
     void Click(const std::string& path);
     void ClickIn(engine::SceneObject* root, const std::string& path);
+    void ClickObject(engine::SceneObject* button);
     // Whether the menu layer's top page shows an instance of the template named `name`.
     [[nodiscard]] static bool Showing(const std::string& name);
 
