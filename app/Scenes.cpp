@@ -1,13 +1,16 @@
 #include "app/Scenes.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
 #include "game/core/GameModel.h"
 #include "game/playfield/PlayScene.h"
+#include "game/run/ClientCalls.h"
 #include "screens/dialogs/DialogTemplates.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/menu/StartLanguage.h"
+#include "ui/widgets/CommonTip.h"
 
 namespace app {
 namespace {
@@ -38,6 +41,10 @@ void RegisterScenes(const Options& options) {
     if (options.scene != "Menu") LoadTextTables();
     screens::RegisterMenuScenes();
     screens::RegisterDialogTemplates();
+    Game::ClientCalls::ShowTip = [](const std::string& text) {  // the progress store's toasts
+        engine::Debug::Log("Tip: " + text);
+        ui::CommonTip::Show(text);
+    };
     Game::RegisterGameScene();
     SetUpDevelopmentRun(options);
 }

@@ -107,6 +107,21 @@ public:
     static constexpr std::string_view Remove_All_Cells = "Remove_All_Cells";
     static constexpr std::string_view Up_Finger_Fire = "Up_Finger_Fire";
     static constexpr std::string_view MainBoard_Bottom_GravityMode_Text = "MainBoard_Bottom_GravityMode_Text";
+    static constexpr std::string_view Dialog_Again = "Dialog_Again";
+    static constexpr std::string_view Dialog_Home = "Dialog_Home";
+    static constexpr std::string_view Dialog_Next = "Dialog_Next";
+    static constexpr std::string_view Dialog_Retry = "Dialog_Retry";
+    static constexpr std::string_view Dialog_Reward = "Dialog_Reward";
+    static constexpr std::string_view Dialog_VideoDiamonds = "Dialog_VideoDiamonds";
+    static constexpr std::string_view LevelOverDialog_Level = "LevelOverDialog_Level";
+    static constexpr std::string_view PauseDialog_Continue = "PauseDialog_Continue";
+    static constexpr std::string_view PauseDialog_Restart = "PauseDialog_Restart";
+    static constexpr std::string_view PauseDialog_Sound = "PauseDialog_Sound";
+    static constexpr std::string_view PauseDialog_SoundOn = "PauseDialog_SoundOn";
+    static constexpr std::string_view PauseDialog_SoundOff = "PauseDialog_SoundOff";
+    static constexpr std::string_view RevivalDialog_Cost = "RevivalDialog_Cost";
+    static constexpr std::string_view RevivalDialog_Video = "RevivalDialog_Video";
+    static constexpr std::string_view RevivalDialog_GiveUp = "RevivalDialog_GiveUp";
     // Toasts of the client services and the progress store that are shown to the player.
     static constexpr std::string_view GAME_UTILS_UPUNLOCKLEVEL = "GAME_UTILS_UPUNLOCKLEVEL";
     static constexpr std::string_view GAME_UTILS_UPUNLOCKLEVEL_1 = "GAME_UTILS_UPUNLOCKLEVEL_1";
@@ -121,7 +136,7 @@ public:
     static constexpr std::string_view SNSBUTTON_ONCLICK = "SNSBUTTON_ONCLICK";
 
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 101> AllKeys = {
+    static constexpr std::array<std::string_view, 116> AllKeys = {
         TrevokAdDialog_Content_BtnReward_Text,
         Orlent_Login_Title,
         Orlent_Login_UserName_UserNameInit,
@@ -212,6 +227,21 @@ public:
         Remove_All_Cells,
         Up_Finger_Fire,
         MainBoard_Bottom_GravityMode_Text,
+        Dialog_Again,
+        Dialog_Home,
+        Dialog_Next,
+        Dialog_Retry,
+        Dialog_Reward,
+        Dialog_VideoDiamonds,
+        LevelOverDialog_Level,
+        PauseDialog_Continue,
+        PauseDialog_Restart,
+        PauseDialog_Sound,
+        PauseDialog_SoundOn,
+        PauseDialog_SoundOff,
+        RevivalDialog_Cost,
+        RevivalDialog_Video,
+        RevivalDialog_GiveUp,
         GAME_UTILS_UPUNLOCKLEVEL,
         GAME_UTILS_UPUNLOCKLEVEL_1,
         TREVOKADDIALOG_GETREWARD,

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/dialogs/AwardItem.h"
+#include "framework/localization/LString.h"
 #include "screens/dialogs/DialogParts.h"
 #include "screens/dialogs/LevelOverDialog.h"
 #include "screens/dialogs/RunOverDialog.h"
@@ -23,6 +24,7 @@ using engine::RectTransform;
 using engine::SceneObject;
 using namespace parts;
 using namespace dialog_parts;
+using framework::localization::LString;
 
 constexpr float kBarWidth = 700;
 constexpr engine::Vector2 kCardSize{900, 1160};
@@ -39,7 +41,7 @@ struct BuiltBar {
 };
 
 BuiltBar BuildBar(RectTransform* card, float y, const std::array<int, 3>& thresholds, int span) {
-    AddKeyLabel(AddRect(card, "rewardLabel", {.position = {0, y + 190}, .size = {600, 60}}), "Dialog_Reward", 38, kMutedInk);
+    AddKeyLabel(AddRect(card, "rewardLabel", {.position = {0, y + 190}, .size = {600, 60}}), LString::Dialog_Reward, 38, kMutedInk);
     RectTransform* track = AddRect(card, "slider", {.position = {0, y}, .size = {kBarWidth + 16, 52}});
     AddImage(track, MenuSprite("pill"), {0.05f, 0.06f, 0.11f, 1});
     RectTransform* fillRect = AddRect(track, "sliderFg", {.size = {kBarWidth, 36}});
@@ -64,31 +66,31 @@ BuiltBar BuildBar(RectTransform* card, float y, const std::array<int, 3>& thresh
     return built;
 }
 
-// Again, home and the video button of every result card; the first sits at `againAt`.
-void BuildButtons(RectTransform* card, const std::string& againKey, const char* againName) {
+// Again (or next), home and the video button of every result card.
+void BuildButtons(RectTransform* card, std::string_view againKey, const char* againName) {
     PillButton(card, againName, {.position = {-205, -330}, .size = {380, 140}}, kGreen, againKey);
-    PillButton(card, "HomeBtn", {.position = {205, -330}, .size = {380, 140}}, kSlate, "Dialog_Home");
-    engine::Button* video = PillButton(card, "VideoBtn", {.position = {0, -490}, .size = {790, 130}}, kBlue, "Dialog_VideoDiamonds");
+    PillButton(card, "HomeBtn", {.position = {205, -330}, .size = {380, 140}}, kSlate, LString::Dialog_Home);
+    engine::Button* video = PillButton(card, "VideoBtn", {.position = {0, -490}, .size = {790, 130}}, kBlue, LString::Dialog_VideoDiamonds);
     ButtonIcon(video, "video", {90, 0}, 70);
 }
 
 template <class Dialog>
 SceneObject* BuildRunOver(const char* name) {
     RectTransform* root = DialogRoot(name);
-    RectTransform* card = Card(root, kCardSize, "ClassicOverDialog_dialogBG_title");
+    RectTransform* card = Card(root, kCardSize, LString::ClassicOverDialog_dialogBG_title);
     auto* dialog = root->sceneObject()->AddComponent<Dialog>();
-    AddKeyLabel(AddRect(card, "scoreLabel", {.position = {0, 380}, .size = {600, 60}}), "ClassicOverDialog_Score", 42, kMutedInk);
+    AddKeyLabel(AddRect(card, "scoreLabel", {.position = {0, 380}, .size = {600, 60}}), LString::ClassicOverDialog_Score, 42, kMutedInk);
     RectTransform* score = AddRect(card, "score", {.position = {0, 270}, .size = {800, 170}});
     dialog->scoreText = AddLabel(score, "0", 150, kInk);
     AddShadow(score, 6);
     RectTransform* best = AddRect(card, "best", {.position = {0, 130}, .size = {460, 84}});
     AddImage(best, MenuSprite("pill"), {0.07f, 0.09f, 0.16f, 1});
-    AddKeyLabel(AddRect(best, "label", {.anchor = {0, 0.5f}, .position = {120, 0}, .size = {200, 70}}), "ClassicOverDialog_BestScore", 40, kGold);
+    AddKeyLabel(AddRect(best, "label", {.anchor = {0, 0.5f}, .position = {120, 0}, .size = {200, 70}}), LString::ClassicOverDialog_BestScore, 40, kGold);
     dialog->bestScoreText = AddLabel(AddRect(best, "value", {.anchor = {1, 0.5f}, .position = {-120, 0}, .size = {200, 70}}), "0", 46, kInk);
     BuiltBar bar = BuildBar(card, -140, Dialog::Rules.awardScores, Dialog::Rules.upScore);
     dialog->sliderFg = bar.fill;
     dialog->awardItems = bar.cells;
-    BuildButtons(card, "Dialog_Again", "AgainBtn");
+    BuildButtons(card, LString::Dialog_Again, "AgainBtn");
     return root->sceneObject();
 }
 
@@ -98,13 +100,13 @@ SceneObject* BuildLevelOver() {
     auto* dialog = root->sceneObject()->AddComponent<LevelOverDialog>();
     RectTransform* ribbon = RectTransform::Of(card->Find("ribbon")->sceneObject());
     RectTransform* win = AddRect(ribbon, "winText", {.position = {0, 4}, .size = {620, 120}});
-    AddKeyLabel(win, "LevelOverDialog_Success", 60, {0.23f, 0.16f, 0.05f, 1});
+    AddKeyLabel(win, LString::LevelOverDialog_Success, 60, {0.23f, 0.16f, 0.05f, 1});
     RectTransform* fail = AddRect(ribbon, "failText", {.position = {0, 4}, .size = {620, 120}});
-    AddKeyLabel(fail, "LevelOverDialog_Fail", 60, {0.23f, 0.16f, 0.05f, 1});
+    AddKeyLabel(fail, LString::LevelOverDialog_Fail, 60, {0.23f, 0.16f, 0.05f, 1});
     dialog->winText = win->sceneObject();
     dialog->failText = fail->sceneObject();
 
-    AddKeyLabel(AddRect(card, "levelLabel", {.position = {0, 390}, .size = {500, 56}}), "LevelOverDialog_Level", 40, kMutedInk);
+    AddKeyLabel(AddRect(card, "levelLabel", {.position = {0, 390}, .size = {500, 56}}), LString::LevelOverDialog_Level, 40, kMutedInk);
     RectTransform* number = AddRect(card, "level", {.position = {0, 300}, .size = {500, 120}});
     dialog->LevelText = AddLabel(number, "1", 104, kInk);
     AddShadow(number, 5);
@@ -120,8 +122,8 @@ SceneObject* BuildLevelOver() {
     BuiltBar bar = BuildBar(card, -140, dialog->AwardScores, 16);
     dialog->sliderFg = bar.fill;
     dialog->awardItems = bar.cells;
-    BuildButtons(card, "Dialog_Next", "NextBtn");
-    PillButton(card, "AgainBtn", {.position = {-205, -330}, .size = {380, 140}}, kGreen, "Dialog_Retry");
+    BuildButtons(card, LString::Dialog_Next, "NextBtn");
+    PillButton(card, "AgainBtn", {.position = {-205, -330}, .size = {380, 140}}, kGreen, LString::Dialog_Retry);
     dialog->NextLevelBtn = card->Find("NextBtn")->sceneObject();
     dialog->replayBtn = card->Find("AgainBtn")->sceneObject();
     return root->sceneObject();

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/localization/LString.h"
 #include "screens/dialogs/DialogParts.h"
 #include "screens/dialogs/DialogTemplates.h"
 #include "screens/dialogs/ExplainDialog.h"
@@ -21,6 +22,7 @@ using engine::RectTransform;
 using engine::SceneObject;
 using namespace parts;
 using namespace dialog_parts;
+using framework::localization::LString;
 
 constexpr engine::Vector2 kWideButton{620, 140};
 
@@ -37,56 +39,56 @@ SceneObject* BuildAlphaBG() {
 
 SceneObject* BuildPause() {
     RectTransform* root = DialogRoot("PauseDialog");
-    RectTransform* card = Card(root, {820, 1060}, "PauseDialog_dialogBG_title");
+    RectTransform* card = Card(root, {820, 1060}, LString::PauseDialog_dialogBG_title);
     auto* dialog = root->sceneObject()->AddComponent<PauseDialog>();
     CloseButton(card)->sceneObject()->AddComponent<ui::MenuBackBtn>();
-    PillButton(card, "ContinueBtn", {.position = {0, 250}, .size = kWideButton}, kGreen, "PauseDialog_Continue");
-    PillButton(card, "RestartBtn", {.position = {0, 80}, .size = kWideButton}, kBlue, "PauseDialog_Restart");
-    PillButton(card, "HomeBtn", {.position = {0, -90}, .size = kWideButton}, kSlate, "Dialog_Home");
-    engine::Button* sound = PillButton(card, "SoundBtn", {.position = {0, -300}, .size = {620, 150}}, kCard, "PauseDialog_Sound");
+    PillButton(card, "ContinueBtn", {.position = {0, 250}, .size = kWideButton}, kGreen, LString::PauseDialog_Continue);
+    PillButton(card, "RestartBtn", {.position = {0, 80}, .size = kWideButton}, kBlue, LString::PauseDialog_Restart);
+    PillButton(card, "HomeBtn", {.position = {0, -90}, .size = kWideButton}, kSlate, LString::Dialog_Home);
+    engine::Button* sound = PillButton(card, "SoundBtn", {.position = {0, -300}, .size = {620, 150}}, kCard, LString::PauseDialog_Sound);
     auto* soundRect = RectTransform::Of(sound->sceneObject());
     RectTransform::Of(soundRect->Find("Text")->sceneObject())->SetAnchoredPosition({-90, 2});
     RectTransform* state = AddRect(soundRect, "state", {.anchor = {1, 0.5f}, .position = {-110, 0}, .size = {170, 96}});
     AddImage(state, MenuSprite("pill"), kGreen);
-    AddKeyLabel(AddRect(state, "on", {.size = {160, 90}}), "PauseDialog_SoundOn", 44, kInk);
+    AddKeyLabel(AddRect(state, "on", {.size = {160, 90}}), LString::PauseDialog_SoundOn, 44, kInk);
     RectTransform* off = AddRect(state, "off", {.size = {170, 96}});
     AddImage(off, MenuSprite("pill"), kRed);
-    AddKeyLabel(AddRect(off, "Text", {.size = {160, 90}}), "PauseDialog_SoundOff", 44, kInk);
+    AddKeyLabel(AddRect(off, "Text", {.size = {160, 90}}), LString::PauseDialog_SoundOff, 44, kInk);
     dialog->soundOffObj = off->sceneObject();
     return root->sceneObject();
 }
 
 SceneObject* BuildRevival() {
     RectTransform* root = DialogRoot("RevivalDialog");
-    RectTransform* card = Card(root, {860, 980}, "RevivalDialog_dialogBG_title");
+    RectTransform* card = Card(root, {860, 980}, LString::RevivalDialog_dialogBG_title);
     root->sceneObject()->AddComponent<RevivalDialog>();
     RectTransform* rows = AddRect(card, "rows", {.position = {0, 250}, .size = {700, 120}});
     AddImage(rows, MenuSprite("pill"), {0.07f, 0.09f, 0.16f, 1});
-    AddKeyLabel(AddRect(rows, "remove", {.size = {660, 110}}), "RevivalDialog_dialogBG_remove", 40, kMutedInk);
-    engine::Button* cost = PillButton(card, "CostBtn", {.position = {0, 60}, .size = kWideButton}, kBlue, "RevivalDialog_Cost");
+    AddKeyLabel(AddRect(rows, "remove", {.size = {660, 110}}), LString::RevivalDialog_dialogBG_remove, 40, kMutedInk);
+    engine::Button* cost = PillButton(card, "CostBtn", {.position = {0, 60}, .size = kWideButton}, kBlue, LString::RevivalDialog_Cost);
     AddImage(AddRect(RectTransform::Of(cost->sceneObject()), "diamond", {.anchor = {0, 0.5f}, .position = {80, 0}, .size = {84, 84}}),
              CellSprite("diamond"), engine::Color::White());
-    engine::Button* video = PillButton(card, "VideoBtn", {.position = {0, -120}, .size = kWideButton}, kGreen, "RevivalDialog_Video");
+    engine::Button* video = PillButton(card, "VideoBtn", {.position = {0, -120}, .size = kWideButton}, kGreen, LString::RevivalDialog_Video);
     ButtonIcon(video, "video", {80, 0}, 72);
-    PillButton(card, "CloseBtn", {.position = {0, -320}, .size = {420, 120}}, kSlate, "RevivalDialog_GiveUp");
+    PillButton(card, "CloseBtn", {.position = {0, -320}, .size = {420, 120}}, kSlate, LString::RevivalDialog_GiveUp);
     return root->sceneObject();
 }
 
 SceneObject* BuildExplain() {
     RectTransform* root = DialogRoot("ExplainDialog");
-    RectTransform* card = Card(root, {900, 1240}, "ExplainDialog_title");
+    RectTransform* card = Card(root, {900, 1240}, LString::ExplainDialog_title);
     root->sceneObject()->AddComponent<ExplainDialog>();
     CloseButton(card)->sceneObject()->AddComponent<ui::MenuBackBtn>();
     struct Row {
         const char* icon;
-        const char* name;
-        const char* explain;
+        std::string_view name;
+        std::string_view explain;
     };
     constexpr std::array<Row, 4> kRows{{
-        {"add_ball", "ExplainDialog_Layout_Item1_Name", "ExplainDialog_Layout_Item1_Explain"},
-        {"add_diamond", "ExplainDialog_Layout_Item2_Name", "ExplainDialog_Layout_Item2_Explain"},
-        {"clear_row", "ExplainDialog_Layout_Item3_Name", "ExplainDialog_Layout_Item3_Explain"},
-        {"bomb", "ExplainDialog_Layout_Item4_Name", "ExplainDialog_Layout_Item4_Explain"},
+        {"add_ball", LString::ExplainDialog_Layout_Item1_Name, LString::ExplainDialog_Layout_Item1_Explain},
+        {"add_diamond", LString::ExplainDialog_Layout_Item2_Name, LString::ExplainDialog_Layout_Item2_Explain},
+        {"clear_row", LString::ExplainDialog_Layout_Item3_Name, LString::ExplainDialog_Layout_Item3_Explain},
+        {"bomb", LString::ExplainDialog_Layout_Item4_Name, LString::ExplainDialog_Layout_Item4_Explain},
     }};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const float y = 300 - static_cast<float>(i) * 230;

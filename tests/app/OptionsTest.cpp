@@ -47,15 +47,15 @@ TEST(OptionsTest, RunModeAndLevelAreDevelopmentChoices) {
     EXPECT_EQ(Parse({"--level", "439"})->level, 439);
 }
 
-TEST(OptionsTest, AutoplayStartsInThePlaySceneUnlessAnotherIsNamed) {
+TEST(OptionsTest, AutoplayStartsAtTheMainMenuUnlessAnotherSceneIsNamed) {
     EXPECT_FALSE(Parse({})->autoplay);
     auto options = Parse({"--headless", "--autoplay", "--mode", "Classic", "--seed", "1", "--profile"});
     EXPECT_TRUE(options->profile);
     EXPECT_FALSE(Parse({})->profile);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->autoplay);
-    EXPECT_EQ(options->scene, "Game");
-    EXPECT_EQ(Parse({"--scene", "Menu", "--autoplay"})->scene, "Menu");
+    EXPECT_EQ(options->scene, "Menu");
+    EXPECT_EQ(Parse({"--scene", "Game", "--autoplay"})->scene, "Game");
     EXPECT_EQ(Parse({"--autoplay", "--mode", "Level", "--level", "3"})->level, 3);
     std::string error;
     EXPECT_FALSE(Parse({"--autoplay", "--mode", "Level"}, &error));

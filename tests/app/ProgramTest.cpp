@@ -142,7 +142,7 @@ TEST(ProgramTest, AutoplayEndsWithAReasonWhenTheRunCannotStartOrEnd) {
     } cases[] = {
         {"bad level", {"--mode", "Level", "--level", "2"},
          "autoplay: the run left the play scene (Level 2: line 2: STARTBALLS 2147483647 is outside 1 to 1000)"},
-        {"no run in the menu", {"--scene", "Menu"}, "autoplay: no run started within 300 frames"},
+        {"no run in an empty scene", {"--scene", "Temp"}, "autoplay: no run started within 300 frames"},
         {"nothing to aim at", {"--mode", "Level", "--level", "3"}, "autoplay: nothing to aim at for 20 turns"},
     };
     for (const auto& c : cases) {
@@ -177,3 +177,27 @@ TEST(ProgramTest, ADisplayThatIsSetButCannotBeOpenedIsAnError) {
 }
 
 }  // namespace
+
+// The scripted run goes through the real dialogs: it gives up at the revival offer, prints the
+// result dialog's line, and the prefs file holds the run's best score and its running total.
+TEST(ProgramTest, AutoplayEndsAtTheResultDialogWithTheBestScoreStored) {
+    TempDir dir;
+    const ProgramRun run = RunBrickfield({"--headless", "--autoplay", "--mode", "Classic", "--seed", "1", "--data-dir",
+                                          (dir / "data").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string prefix = "run over: mode=Classic turn=";
+    ASSERT_TRUE(run.out.starts_with(prefix)) << run.out;
+    const std::string turn = run.out.substr(prefix.size(), run.out.find('\n') - prefix.size());
+    std::ifstream in(dir / "data" / "prefs.txt");
+    std::stringstream prefs;
+    prefs << in.rdbuf();
+    EXPECT_NE(prefs.str().find("BEST_SCORE\t" + turn + "\n"), std::string::npos) << prefs.str();
+    EXPECT_NE(prefs.str().find("Classic_Total_Score\t" + turn), std::string::npos) << prefs.str();
+    const std::string log = [&] {
+        std::ifstream file(dir / "data" / "brickfield.log");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }();
+    EXPECT_NE(log.find("Start-up: main menu shown"), std::string::npos);
+}
