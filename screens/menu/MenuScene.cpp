@@ -30,7 +30,7 @@ using engine::SceneObject;
 using namespace parts;
 
 constexpr float kOrthographicSize = 9.6f;  // 1920 canvas units at 100 per world unit
-constexpr int kMenuOrder = 100;             // the menu layer's canvas, over the play scene's
+constexpr int kMenuOrder = 200;             // the menu layer's canvas, over the play scene's HUD (100)
 constexpr int kTipOrder = 31000;            // the toasts, over every screen
 
 // The scene's camera; the kept canvases face it while the scene is loaded.
