@@ -50,9 +50,14 @@ engine::Button* CloseButton(RectTransform* card) {
     return button;
 }
 
-void ButtonIcon(engine::Button* button, std::string_view sprite, engine::Vector2 at, float size) {
+void ButtonIcon(engine::Button* button, const std::shared_ptr<engine::Sprite>& sprite, engine::Vector2 at, float size) {
     auto* rect = RectTransform::Of(button->sceneObject());
-    AddImage(AddRect(rect, "icon", {.anchor = {0, 0.5f}, .position = at, .size = {size, size}}), MenuSprite(sprite),
+    if (engine::Transform* label = rect->Find("Text")) {  // the label moves over to make room
+        auto* text = RectTransform::Of(label->sceneObject());
+        text->SetAnchoredPosition({at.x / 2 + size / 2, 2});
+        text->SetSizeDelta({rect->sizeDelta().x - at.x - size - 40, text->sizeDelta().y});
+    }
+    AddImage(AddRect(rect, "icon", {.anchor = {0, 0.5f}, .position = at, .size = {size, size}}), sprite,
              engine::Color::White());
 }
 

@@ -33,8 +33,8 @@ engine::Button* PillButton(engine::RectTransform* parent, const std::string& nam
                            engine::Color color, std::string_view label, bool plain = false);
 // A round close button in the card's top right corner.
 engine::Button* CloseButton(engine::RectTransform* card);
-// A sprite of the "Menu" atlas as an icon inside a button.
-void ButtonIcon(engine::Button* button, std::string_view sprite, engine::Vector2 at, float size);
+// An icon at the left of a button, its label moved over to make room.
+void ButtonIcon(engine::Button* button, const std::shared_ptr<engine::Sprite>& sprite, engine::Vector2 at, float size);
 
 // Binds the button at `path` under the dialog's object to one of its operations; a template
 // without that button is logged.

@@ -29,11 +29,6 @@ using framework::localization::LString;
 constexpr float kBarWidth = 700;
 constexpr engine::Vector2 kCardSize{900, 1160};
 
-std::shared_ptr<engine::Sprite> CellSprite(std::string_view name) {
-    const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Cells");
-    return atlas ? atlas->GetSprite(name) : nullptr;
-}
-
 // The reward bar at height y: a dark track, the gold fill and a reward cell over each threshold.
 struct BuiltBar {
     engine::Image* fill;
@@ -41,7 +36,7 @@ struct BuiltBar {
 };
 
 BuiltBar BuildBar(RectTransform* card, float y, const std::array<int, 3>& thresholds, int span) {
-    AddKeyLabel(AddRect(card, "rewardLabel", {.position = {0, y + 190}, .size = {600, 60}}), LString::Dialog_Reward, 38, kMutedInk);
+    AddKeyLabel(AddRect(card, "rewardLabel", {.position = {0, y + 200}, .size = {600, 56}}), LString::Dialog_Reward, 38, kMutedInk);
     RectTransform* track = AddRect(card, "slider", {.position = {0, y}, .size = {kBarWidth + 16, 52}});
     AddImage(track, MenuSprite("pill"), {0.05f, 0.06f, 0.11f, 1});
     RectTransform* fillRect = AddRect(track, "sliderFg", {.size = {kBarWidth, 36}});
@@ -52,7 +47,7 @@ BuiltBar BuildBar(RectTransform* card, float y, const std::array<int, 3>& thresh
     BuiltBar built{fill, {}};
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         const float x = -kBarWidth / 2 + kBarWidth * static_cast<float>(thresholds[i]) / static_cast<float>(span);
-        RectTransform* cell = AddRect(card, "AwardItem", {.position = {std::min(x, kBarWidth / 2 - 50), y + 96}, .size = {116, 130}});
+        RectTransform* cell = AddRect(card, "AwardItem", {.position = {std::min(x, kBarWidth / 2 - 60), y + 100}, .size = {124, 136}});
         AddImage(cell, MenuSprite("panel"), {0.20f, 0.24f, 0.40f, 1});
         AddImage(AddRect(cell, "diamond", {.position = {0, 14}, .size = {76, 76}}), CellSprite("diamond"), Color::White());
         auto* item = cell->sceneObject()->AddComponent<AwardItem>();
@@ -71,7 +66,7 @@ void BuildButtons(RectTransform* card, std::string_view againKey, const char* ag
     PillButton(card, againName, {.position = {-205, -330}, .size = {380, 140}}, kGreen, againKey);
     PillButton(card, "HomeBtn", {.position = {205, -330}, .size = {380, 140}}, kSlate, LString::Dialog_Home);
     engine::Button* video = PillButton(card, "VideoBtn", {.position = {0, -490}, .size = {790, 130}}, kBlue, LString::Dialog_VideoDiamonds);
-    ButtonIcon(video, "video", {90, 0}, 70);
+    ButtonIcon(video, MenuSprite("video"), {90, 0}, 70);
 }
 
 template <class Dialog>
@@ -80,8 +75,8 @@ SceneObject* BuildRunOver(const char* name) {
     RectTransform* card = Card(root, kCardSize, LString::ClassicOverDialog_dialogBG_title);
     auto* dialog = root->sceneObject()->AddComponent<Dialog>();
     AddKeyLabel(AddRect(card, "scoreLabel", {.position = {0, 380}, .size = {600, 60}}), LString::ClassicOverDialog_Score, 42, kMutedInk);
-    RectTransform* score = AddRect(card, "score", {.position = {0, 270}, .size = {800, 170}});
-    dialog->scoreText = AddLabel(score, "0", 150, kInk);
+    RectTransform* score = AddRect(card, "score", {.position = {0, 265}, .size = {800, 200}});
+    dialog->scoreText = AddLabel(score, "0", 140, kInk);
     AddShadow(score, 6);
     RectTransform* best = AddRect(card, "best", {.position = {0, 130}, .size = {460, 84}});
     AddImage(best, MenuSprite("pill"), {0.07f, 0.09f, 0.16f, 1});
@@ -106,12 +101,12 @@ SceneObject* BuildLevelOver() {
     dialog->winText = win->sceneObject();
     dialog->failText = fail->sceneObject();
 
-    AddKeyLabel(AddRect(card, "levelLabel", {.position = {0, 390}, .size = {500, 56}}), LString::LevelOverDialog_Level, 40, kMutedInk);
-    RectTransform* number = AddRect(card, "level", {.position = {0, 300}, .size = {500, 120}});
+    AddKeyLabel(AddRect(card, "levelLabel", {.position = {0, 410}, .size = {500, 56}}), LString::LevelOverDialog_Level, 40, kMutedInk);
+    RectTransform* number = AddRect(card, "level", {.position = {0, 325}, .size = {500, 150}});
     dialog->LevelText = AddLabel(number, "1", 104, kInk);
     AddShadow(number, 5);
     for (int i = 0; i < 3; ++i) {
-        const engine::Vector2 at{static_cast<float>(i - 1) * 190, i == 1 ? 150.0f : 120.0f};
+        const engine::Vector2 at{static_cast<float>(i - 1) * 190, i == 1 ? 175.0f : 150.0f};
         const float size = i == 1 ? 170.0f : 140.0f;
         AddImage(AddRect(card, "slot", {.position = at, .size = {size, size}}), MenuSprite("star_slot"), Color::White());
         RectTransform* star = AddRect(card, "star", {.position = at, .size = {size, size}});

@@ -26,11 +26,6 @@ using framework::localization::LString;
 
 constexpr engine::Vector2 kWideButton{620, 140};
 
-std::shared_ptr<engine::Sprite> CellSprite(std::string_view name) {
-    const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Cells");
-    return atlas ? atlas->GetSprite(name) : nullptr;
-}
-
 SceneObject* BuildAlphaBG() {
     RectTransform* root = DialogRoot("AlphaBG");
     AddImage(root, nullptr, {0.02f, 0.03f, 0.07f, 0.72f});  // also keeps the pointer off the play field
@@ -66,10 +61,9 @@ SceneObject* BuildRevival() {
     AddImage(rows, MenuSprite("pill"), {0.07f, 0.09f, 0.16f, 1});
     AddKeyLabel(AddRect(rows, "remove", {.size = {660, 110}}), LString::RevivalDialog_dialogBG_remove, 40, kMutedInk);
     engine::Button* cost = PillButton(card, "CostBtn", {.position = {0, 60}, .size = kWideButton}, kBlue, LString::RevivalDialog_Cost);
-    AddImage(AddRect(RectTransform::Of(cost->sceneObject()), "diamond", {.anchor = {0, 0.5f}, .position = {80, 0}, .size = {84, 84}}),
-             CellSprite("diamond"), engine::Color::White());
+    ButtonIcon(cost, CellSprite("diamond"), {80, 0}, 84);
     engine::Button* video = PillButton(card, "VideoBtn", {.position = {0, -120}, .size = kWideButton}, kGreen, LString::RevivalDialog_Video);
-    ButtonIcon(video, "video", {80, 0}, 72);
+    ButtonIcon(video, MenuSprite("video"), {80, 0}, 72);
     PillButton(card, "CloseBtn", {.position = {0, -320}, .size = {420, 120}}, kSlate, LString::RevivalDialog_GiveUp);
     return root->sceneObject();
 }

@@ -38,6 +38,11 @@ std::shared_ptr<engine::Sprite> MenuSprite(std::string_view name) {
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> CellSprite(std::string_view name) {
+    const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Cells");
+    return atlas ? atlas->GetSprite(name) : nullptr;
+}
+
 engine::Image* AddImage(engine::RectTransform* rect, const std::shared_ptr<engine::Sprite>& sprite,
                         engine::Color color) {
     auto* image = rect->sceneObject()->AddComponent<engine::Image>();

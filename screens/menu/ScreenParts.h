@@ -39,6 +39,8 @@ engine::RectTransform* AddRect(engine::Transform* parent, const std::string& nam
 engine::RectTransform* Stretch(engine::Transform* parent, const std::string& name);
 // The sprite of the "Menu" atlas (or none, logged, when it is missing).
 [[nodiscard]] std::shared_ptr<engine::Sprite> MenuSprite(std::string_view name);
+// The sprite of the play scene's "Cells" atlas (or none when it is missing).
+[[nodiscard]] std::shared_ptr<engine::Sprite> CellSprite(std::string_view name);
 // An image of the sprite in that colour; sliced when the sprite has borders.
 engine::Image* AddImage(engine::RectTransform* rect, const std::shared_ptr<engine::Sprite>& sprite,
                         engine::Color color);

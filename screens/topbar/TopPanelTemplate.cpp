@@ -24,11 +24,6 @@ using namespace parts;
 constexpr float kBarHeight = 170;
 constexpr int kFlyingOrder = 29000;  // above every screen of the menu layer
 
-std::shared_ptr<engine::Sprite> CellSprite(std::string_view name) {
-    const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Cells");
-    return atlas ? atlas->GetSprite(name) : nullptr;
-}
-
 // A counter: a dark pill with the currency's picture, the number and a green video button.
 engine::Text* BuildCounter(RectTransform* bar, const char* name, float x, const std::shared_ptr<engine::Sprite>& icon) {
     RectTransform* pill = AddRect(bar, name, {.anchor = {0.5f, 1}, .position = {x, -kBarHeight / 2}, .size = {440, 104}});
