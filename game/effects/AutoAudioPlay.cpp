@@ -1,6 +1,7 @@
 #include "game/effects/AutoAudioPlay.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
 #include "ui/audio/AudioManager.h"
 
 void AutoAudioPlay::OnEnable() {
