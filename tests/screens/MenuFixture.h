@@ -23,6 +23,7 @@
 #include "screens/main/MainBoard.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/menu/ModMenu.h"
+#include "tests/client/native/ClickButton.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
@@ -71,15 +72,7 @@ protected:
     }
 
     // A press and release over the button, a frame each, through input and the event system.
-    void Click(const engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        const engine::Vector2 at = DesktopScreens::ScreenPointOf(*button);
-        input.Inject(engine::InputEvent::MouseMove(at.x, at.y));
-        input.Inject(engine::InputEvent::MouseDown(at.x, at.y));
-        test.StepFrames(1);
-        input.Inject(engine::InputEvent::MouseUp(at.x, at.y));
-        test.StepFrames(1);
-    }
+    void Click(engine::Button* button) { ClickButton(input, test, button); }
 
     // Saves the frame as `name` (in BRICKFIELD_SCREENSHOT_DIR when set, to be looked at).
     void Screenshot(const std::string& name) {

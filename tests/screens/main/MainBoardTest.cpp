@@ -38,7 +38,7 @@ protected:
         engine::SceneObject* cell = board->scroller->CellAt(static_cast<int>(at - levels.begin()));
         return cell ? cell->GetComponent<LevelItem>() : nullptr;
     }
-    static const engine::Button* ButtonOf(const engine::Image* image) {
+    static engine::Button* ButtonOf(engine::Image* image) {
         return image ? image->sceneObject()->GetComponent<engine::Button>() : nullptr;
     }
     [[nodiscard]] std::string Toast() const {
@@ -84,7 +84,7 @@ TEST_F(MainBoardTest, EachModeOpensAtItsLevelAndOtherwiseTellsWhichLevelToWin) {
         SCOPED_TRACE(c.mode);
         engine::Prefs::SetInt(Game::Utils::PLAYER_UnLock_Level, c.unlocked);
         if (!board) StartUnlockedTo(c.unlocked);
-        const engine::Image* image = std::string(c.mode) == "ClassicButton"   ? board->ClassicButton.Get()
+        engine::Image* image = std::string(c.mode) == "ClassicButton"   ? board->ClassicButton.Get()
                                      : std::string(c.mode) == "HundredButton" ? board->HundredButton.Get()
                                                                               : board->GravityButton.Get();
         Click(ButtonOf(image));
