@@ -3,6 +3,7 @@
 #include "app/Autoplay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "client/Client.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
 #include "game/core/GameModel.h"
@@ -19,9 +20,10 @@ void SetUpDevelopmentRun(const Options& options) {
     if (options.level) model->SetChallengeLevel(*options.level);
 }
 
-// The menu layer's start-up picks the language and loads the text tables; until it runs here the
-// program does the same with the device language (zh, zht or en, else en).
-void LoadTextTables() {
+// The menu layer's start-up picks the language, loads the text tables and creates the client root
+// that carries the game's events; until it runs here the program does the same, with the device
+// language (zh, zht or en, else en).
+void StartUp() {
     using framework::localization::LanguageEnum;
     using framework::localization::Localization;
     using framework::localization::LString;
@@ -33,12 +35,13 @@ void LoadTextTables() {
     LString::Load_TrevokText();
     LString::Load_ScriptText();
     LString::Load_UIPrefabText();
+    if (!Client::Ins()) Client::Create()->Init({});
 }
 
 }  // namespace
 
 void RegisterScenes(const Options& options) {
-    LoadTextTables();
+    StartUp();
     // The start scene; the menu layer fills it once it exists.
     engine::SceneManager::Register("Menu", [] {});
     Game::RegisterGameScene();

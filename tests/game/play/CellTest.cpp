@@ -10,7 +10,7 @@
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
 #include "client/Client.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/play/Pickups.h"
 #include "tests/game/play/PlayArena.h"
 

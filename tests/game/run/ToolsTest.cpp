@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/RunDialogs.h"
 #include "game/run/Utils.h"
 #include "tests/game/run/RunFixture.h"

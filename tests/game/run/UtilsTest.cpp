@@ -13,7 +13,7 @@
 #include "foundation/json/JObject.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
 #include "ui/audio/AudioManager.h"
 #include "tests/support/TestEngine.h"

@@ -1,4 +1,4 @@
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 
 #include "client/Client.h"
 #include "engine/core/Debug.h"
