@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -312,6 +313,7 @@ SceneObject* DisplayBallTemplate() {
 }  // namespace
 
 GameView* BuildGameView(GameManager& manager, engine::Camera& camera) {
+    if (!engine::EventSystem::current()) SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     BuildBackground(camera);
     const engine::Rect area = manager.ScreenRect();
     const float floor = manager.bottomWall ? manager.bottomWall->transform()->position().y : area.yMin();
