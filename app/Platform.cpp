@@ -15,7 +15,8 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, std::string& 
         {.mode = options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window,
          .title = "Brickfield",
          .width = 540,
-         .height = 960});
+         .height = 960,
+         .displayHeightShare = 0.9f});  // a window: 9:16, most of the display's height
     if (!display) {
         error = options.headless ? "cannot make the offscreen surface" : "cannot open the window";
         return nullptr;
