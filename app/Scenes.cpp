@@ -1,9 +1,7 @@
 #include "app/Scenes.h"
 
-#include "app/Autoplay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "client/Client.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
 #include "game/core/GameModel.h"
@@ -20,9 +18,8 @@ void SetUpDevelopmentRun(const Options& options) {
     if (options.level) model->SetChallengeLevel(*options.level);
 }
 
-// The menu layer's start-up picks the language, loads the text tables and creates the client root
-// that carries the game's events; until it runs here the program does the same, with the device
-// language (zh, zht or en, else en).
+// The menu layer's start-up picks the language and loads the text tables; until it runs here the
+// program does the same, with the device language (zh, zht or en, else en).
 void StartUp() {
     using framework::localization::LanguageEnum;
     using framework::localization::Localization;
@@ -35,7 +32,6 @@ void StartUp() {
     LString::Load_TrevokText();
     LString::Load_ScriptText();
     LString::Load_UIPrefabText();
-    if (!Client::Ins()) Client::Create()->Init({});
 }
 
 }  // namespace
@@ -46,7 +42,6 @@ void RegisterScenes(const Options& options) {
     engine::SceneManager::Register("Menu", [] {});
     Game::RegisterGameScene();
     SetUpDevelopmentRun(options);
-    if (options.autoplay) StartAutoplay(options);
 }
 
 }  // namespace app

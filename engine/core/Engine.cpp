@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <system_error>
 
@@ -36,6 +37,10 @@ Engine::~Engine() {
     Shutdown();
     scheduler_.Clear();
     templates_.DestroyAll();
+    while (!ownedSystems_.empty()) {
+        RemoveSystem(*ownedSystems_.back());
+        ownedSystems_.pop_back();
+    }
     Time::Install(nullptr);
     World::SetCreating(nullptr);
     World::SetLive(nullptr);
@@ -48,6 +53,11 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }
+
+size_t Engine::NextLocalIndex() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 // The frame, in order. Outside events come first so the frame's hooks see them; physics runs in
 // the fixed steps before Update so Update sees this frame's contacts; routines resume after

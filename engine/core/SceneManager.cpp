@@ -9,10 +9,7 @@
 
 namespace engine {
 
-std::map<std::string, SceneManager::Builder>& SceneManager::Registry() {
-    static std::map<std::string, Builder> registry;
-    return registry;
-}
+std::map<std::string, SceneManager::Builder>& SceneManager::Registry() { return Engine::Current().scenes().registry_; }
 
 void SceneManager::Register(const std::string& name, Builder builder) { Registry()[name] = std::move(builder); }
 
@@ -50,7 +47,7 @@ void SceneManager::RunPendingLoad() {
     world_.DestroyUnkept();
     active_ = operation->sceneName;
     try {
-        Registry()[operation->sceneName]();
+        registry_[operation->sceneName]();
     } catch (const std::exception& e) {
         Debug::LogException("building scene \"" + operation->sceneName + "\": " + e.what());
     }

@@ -26,7 +26,7 @@ public:
     using Builder = std::function<void()>;
     using LoadedListener = std::function<void(const std::string& sceneName)>;
 
-    // Registers a scene for every engine of the process (program start-up does this).
+    // Registers a scene in the running engine (program start-up does this).
     static void Register(const std::string& name, Builder builder);
     [[nodiscard]] static bool IsRegistered(const std::string& name);
 
@@ -49,6 +49,7 @@ private:
     static std::map<std::string, Builder>& Registry();
 
     World& world_;
+    std::map<std::string, Builder> registry_;
     std::string active_;
     std::deque<std::shared_ptr<AsyncOperation>> pending_;
     std::map<int, LoadedListener> listeners_;

@@ -23,25 +23,17 @@ constexpr int32 kPositionIterations = 3;
 const b2Vec2 kDefaultGravity{0.0f, -9.81f};
 constexpr float kPlacementTolerance = 1e-6f;  // world units and radians
 
-std::unique_ptr<PhysicsWorld>& Instance() {
-    static std::unique_ptr<PhysicsWorld> instance;
-    return instance;
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Ensure() {
     if (PhysicsWorld* found = Find()) return *found;
     Engine& engine = Engine::Current();
-    Instance().reset(new PhysicsWorld(engine));
-    engine.AddSystem(*Instance());
-    return *Instance();
+    return engine.Adopt(std::unique_ptr<PhysicsWorld>(new PhysicsWorld(engine)));
 }
 
 PhysicsWorld* PhysicsWorld::Find() {
     if (!Engine::HasCurrent()) return nullptr;
-    PhysicsWorld* world = Instance().get();
-    return world && world->engine_ == &Engine::Current() ? world : nullptr;
+    return Engine::Current().Find<PhysicsWorld>();
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), world_(std::make_unique<b2World>(kDefaultGravity)) {

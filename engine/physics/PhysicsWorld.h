@@ -24,7 +24,7 @@ class Rigidbody2D;
 //   4. the buffered contacts delivered to the behaviours.
 // Queries (Physics2D) run the sync first, so they see every change made before them.
 //
-// There is one per engine: Ensure() makes it and registers it with the running engine on first use
+// There is one per engine, owned by it: Ensure() makes it for the running engine on first use
 // (the first enabled collider or body, or the first Physics2D call). When the engine quits it lets
 // go of every Box2D object and unregisters; the next engine gets a fresh world with default settings.
 class PhysicsWorld final : public EngineSystem {

@@ -1,20 +1,20 @@
-#include "engine/render/Camera.h"
 
-#include <algorithm>
-
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color32.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include <algorithm>
 
 namespace engine {
 namespace {
 
-// Enabled cameras in the order they were enabled.
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+// The running engine's enabled cameras in the order they were enabled.
+struct EnabledCameras {
+    std::vector<Camera*> list;
+};
+std::vector<Camera*>& Enabled() { return Engine::Current().Local<EnabledCameras>().list; }
 
 }  // namespace
 
@@ -27,7 +27,9 @@ Camera::Camera(const Camera& other)
       depth_(other.depth_),
       rect_(other.rect_) {}
 
-Camera::~Camera() { std::erase(Enabled(), this); }
+Camera::~Camera() {
+    if (Engine::HasCurrent()) std::erase(Enabled(), this);
+}
 
 void Camera::OnEnable() {
     if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);

@@ -54,6 +54,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     return std::shared_ptr<Font>(new Font(path));
 }
 
+// Process-wide on purpose: SDL_ttf is one library per process, and a font file read once serves
+// every engine (it holds no scene object).
 std::shared_ptr<Font> Font::Default() {
     static const std::shared_ptr<Font> font = [] {
         const std::string file = FontLocator::DefaultFontFile();

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
-std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers{"Default"};
-    return layers;
-}
+// The running engine's sorting layers, by ID.
+struct SortingLayers {
+    std::vector<std::string> names{"Default"};
+};
+std::vector<std::string>& Layers() { return Engine::Current().Local<SortingLayers>().names; }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 // The named sorting layers, drawn in list order (a later layer over an earlier one). "Default"
-// (id 0) is always there; others are added at start-up by the game.
+// (id 0) is always there; others are added at start-up by the game. Each engine has its own list.
 class SortingLayer {
 public:
     // Appends a layer and returns its id; an existing name returns its id unchanged.

@@ -1,20 +1,20 @@
-#include "engine/ui/Canvas.h"
 
-#include <algorithm>
-
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include <algorithm>
 
 namespace engine {
 namespace {
 // Enabled canvases in enable order; a canvas leaves when disabled or destroyed.
-std::vector<Canvas*>& Enabled() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
+struct EnabledCanvases {
+    std::vector<Canvas*> list;
+};
+std::vector<Canvas*>& Enabled() { return Engine::Current().Local<EnabledCanvases>().list; }
 }  // namespace
 
 Canvas::Canvas(const Canvas& other)

@@ -1,15 +1,15 @@
-#include "engine/ui/EventSystem.h"
 
-#include <algorithm>
-
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/TextInput.h"
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -17,10 +17,10 @@ namespace {
 constexpr double kDoubleClickSeconds = 0.3;
 
 // Enabled event systems, last enabled last.
-std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
+struct EnabledEventSystems {
+    std::vector<EventSystem*> list;
+};
+std::vector<EventSystem*>& Systems() { return Engine::Current().Local<EnabledEventSystems>().list; }
 
 bool HasRaycaster(const Canvas* canvas) {
     if (!canvas) return false;

@@ -1,20 +1,21 @@
-#include "engine/ui/LayoutRebuilder.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
 
-std::vector<Component*>& Registered() {
-    static std::vector<Component*> controllers;
-    return controllers;
-}
+// The running engine's layout controllers.
+struct LayoutControllers {
+    std::vector<Component*> list;
+};
+std::vector<Component*>& Registered() { return Engine::Current().Local<LayoutControllers>().list; }
 
 bool DrivesChildren(const SceneObject* object) {
     for (ILayoutController* controller : object->GetComponents<ILayoutController>()) {

@@ -1,18 +1,10 @@
 #include "framework/localization/LanguageEnum.h"
 
+#include "engine/core/AsciiCase.h"
 #include "foundation/json/NumberText.h"
 
 namespace framework::localization {
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 bool IsDecimal(std::string_view text) {
     std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
@@ -54,7 +46,7 @@ std::optional<LanguageEnum> ParseLanguage(std::string_view text, bool ignoreCase
     }
     for (LanguageEnum language : AllLanguages) {
         const std::string_view name = LanguageName(language);
-        if (ignoreCase ? SameIgnoringCase(name, text) : name == text) return language;
+        if (ignoreCase ? engine::EqualsIgnoringCase(name, text) : name == text) return language;
     }
     return std::nullopt;
 }

@@ -15,6 +15,8 @@ namespace ui {
 // left as it was (the result is then none).
 //
 //   ModMenu::Ins()->Overlay({"UI/AlphaBG", "UI/PauseDialog"}, {});
+//
+// The stack's operations on loaded templates stay reachable as layer->UIStack::Overlay(...).
 class UIModBase : public UIStack {
 public:
     std::string Current;  // a name slot of the layer; the stack does not use it
@@ -30,9 +32,6 @@ public:
     virtual engine::SceneObject* Spawn(const std::string& name);
     virtual std::shared_ptr<UIGroup> Cover(const std::vector<std::string>& names, bool destroyBefore,
                                            const ShowArgs& args);
-
-    using UIStack::Cover;
-    using UIStack::Overlay;
 
 private:
     // Every template of names in order; none when one is missing (logged).

@@ -1,5 +1,7 @@
 #include "ui/stack/UIStack.h"
 
+#include <list>
+
 #include "engine/core/Debug.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "foundation/base/SceneObjectExtension.h"
@@ -43,14 +45,16 @@ std::shared_ptr<UIGroup> UIStack::Cover(const std::vector<const engine::SceneObj
 }
 
 bool UIStack::CloseTopGroup(bool destroy) {
-    UIPage& page = Pages.back();
-    std::shared_ptr<UIGroup> group = page.Groups.back();
-    page.Groups.pop_back();
+    // The group leaves its page (and an emptied page the stack) before its hooks run, so a hook
+    // that opens or closes screens finds the stack in order.
+    std::list<std::shared_ptr<UIGroup>>& groups = Pages.back().Groups;
+    const std::shared_ptr<UIGroup> group = groups.back();
+    groups.pop_back();
+    const bool emptied = groups.empty();
+    if (emptied) Pages.pop_back();
     group->SendLeaveStack();
     group->Despawn(destroy);
-    if (!Pages.back().Groups.empty()) return false;
-    Pages.pop_back();
-    return true;
+    return emptied;
 }
 
 void UIStack::Back(bool destroy) {
@@ -59,7 +63,7 @@ void UIStack::Back(bool destroy) {
         return;
     }
     if (!CloseTopGroup(destroy)) {
-        Pages.back().Groups.back()->SendDeOverlay();
+        if (!Pages.empty() && !Pages.back().Groups.empty()) Pages.back().Groups.back()->SendDeOverlay();
         UpdateCanvasOrder();
         return;
     }
@@ -76,12 +80,12 @@ void UIStack::BackTo(const std::shared_ptr<UIGroup>& group, bool destroy) {
     }
     bool crossed = false;
     bool overlayRemoved = false;
-    while (Pages.back().Groups.back() != group) {
+    while (!Pages.empty() && Pages.back().Groups.back() != group) {
         const bool popped = CloseTopGroup(destroy);
         crossed = crossed || popped;
-        if (Pages.empty()) return;
         overlayRemoved = !popped;
     }
+    if (Pages.empty()) return;
     if (crossed) {
         Pages.back().SetInstancesActive(true);
         Pages.back().SendDeCover();

@@ -42,7 +42,8 @@ public:
     virtual void Back(bool destroy);
     // Closes groups until group is on top; a group not on the stack closes every screen.
     void BackTo(const std::shared_ptr<UIGroup>& group, bool destroy);
-    // Sorting orders of the top page's active instances.
+    // Sorting orders of the top page's active instances (counted from order 0 of the default
+    // layer when the stack's object has no canvas).
     void UpdateCanvasOrder();
     // A spawned instance of templ under parent, with its canvas when the stack makes them.
     UIItem TemplateToUIItem(const engine::SceneObject* templ, engine::Transform* parent);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayer.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -59,7 +62,8 @@ TEST(DrawList, CameraCullingMaskSkipsObjectLayers) {
     EXPECT_EQ(scene.backend->ReadPixels()->PixelAt(32, 32), Rgba(0, 0, 0));
 }
 
-TEST(SortingLayer, LayersDrawInTheOrderTheyWereAdded) {
+TEST(SortingLayer, LayersDrawInTheOrderTheyWereAddedAndBelongToTheirEngine) {
+    auto test = std::make_unique<testing_support::TestEngine>();
     const int background = engine::SortingLayer::Add("TestBackground");
     const int front = engine::SortingLayer::Add("TestFront");
     EXPECT_EQ(engine::SortingLayer::NameToID("Default"), 0);
@@ -67,6 +71,9 @@ TEST(SortingLayer, LayersDrawInTheOrderTheyWereAdded) {
     EXPECT_LT(engine::SortingLayer::GetLayerValueFromID(background), engine::SortingLayer::GetLayerValueFromID(front));
     EXPECT_EQ(engine::SortingLayer::IDToName(front), "TestFront");
     EXPECT_EQ(engine::SortingLayer::NameToID("NoSuchLayer"), 0);
+    test.reset();
+    testing_support::TestEngine next;
+    EXPECT_EQ(engine::SortingLayer::Names(), std::vector<std::string>{"Default"});
 }
 
 }  // namespace

@@ -159,3 +159,32 @@ TEST_F(LResourcesTest, TextFontReassignTakesTheInstalledProvidersFont) {
     TextFontReassign::onFontReq = nullptr;
     EXPECT_EQ(asked, std::vector<std::string>{"Fonts/Title"});
 }
+
+// The asynchronous and streaming forms skip the "en/" step: the language's folder, then the
+// neutral path; the callback runs once, in a later step of the frame.
+TEST_F(LResourcesTest, TheAsynchronousAndStreamingFormsTryTheLanguageFolderThenTheNeutralPath) {
+    Write("Resources/zh/Table.json", "zh");
+    Write("Resources/en/Table.json", "en");
+    Write("Resources/Table.json", "neutral");
+    Write("Resources/en/OnlyEnglish.json", "en");
+    Write("StreamingAssets/zh/notes.txt", "zh notes");
+    Write("StreamingAssets/en/intro.txt", "en intro");
+    Write("StreamingAssets/intro.txt", "neutral intro");
+    Localization::Init(LanguageEnum::zh);
+
+    std::vector<std::string> delivered;
+    const auto record = [&](std::shared_ptr<engine::TextAsset> asset) { delivered.push_back(asset ? asset->text : "none"); };
+    LResources::LoadAsync<engine::TextAsset>("Table", record);
+    LResources::LoadAsync<engine::TextAsset>("OnlyEnglish", record);
+    EXPECT_TRUE(delivered.empty());
+    test.StepFrames(3);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"zh", "none"}));
+
+    EXPECT_EQ(LResources::LoadStreamingAsset("notes.txt").text, "zh notes");
+    EXPECT_EQ(LResources::LoadStreamingAsset("intro.txt").text, "neutral intro");
+    EXPECT_FALSE(LResources::LoadStreamingAsset("none.txt").error.empty());
+    std::vector<std::string> reads;
+    LResources::LoadStreamingAssetAsync("intro.txt", [&](const auto& read) { reads.push_back(read.text); });
+    test.StepFrames(1);
+    EXPECT_EQ(reads, std::vector<std::string>{"neutral intro"});
+}

@@ -15,12 +15,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "game/core/ClientCalls.h"
 #include "game/core/GameModel.h"
 #include "game/play/AimEvents.h"
 #include "game/play/GravityBallRecycle.h"
 #include "game/run/RunDialogs.h"
 #include "game/run/Utils.h"
+#include "tests/client/HostAnalytics.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -34,18 +34,6 @@ int CountNamed(RunFixture& run, const std::string& prefix) {
         count += !object->IsDestroyed() && object->name().starts_with(prefix);
     return count;
 }
-
-// Analytics lines "event key=value" of a run.
-struct StatRecord {
-    StatRecord() {
-        Game::ClientCalls::StatEvent = [this](std::string_view name, const std::map<std::string, std::string>& params) {
-            std::string line(name);
-            for (const auto& [key, value] : params) line += " " + key + "=" + value;
-            lines.push_back(line);
-        };
-    }
-    std::vector<std::string> lines;
-};
 
 // The game's resources with one more level file: every entry of the real resources folder linked
 // into a scratch one.
@@ -117,13 +105,16 @@ TEST(PlaySceneSetUpTest, GravityRecyclesABallThatGetsBelowTheFloorAndRunsItsRetu
 }
 
 TEST(PlaySceneSetUpTest, LoadingALevelReportsItsEntryEvenWhenTheFileIsMissing) {
-    StatRecord stats;
     RunFixture run(::GameType::Level, 1, 12);
     run.test.StepFrames(2);
-    EXPECT_NE(std::find(stats.lines.begin(), stats.lines.end(), "每一关卡 12进入=1"), stats.lines.end());
+    auto events = client_test::HostAnalytics();
+    EXPECT_NE(std::find(events.begin(), events.end(), "每一关卡 |12进入=1"), events.end());
     GameModel::Ins()->SetChallengeLevel(999);
     EXPECT_FALSE(GameModel::Ins()->LoadLevelFromLocal());
-    EXPECT_EQ(stats.lines.back(), "每一关卡 999进入=1");
+    run.test.StepFrames(2);
+    events = client_test::HostAnalytics();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "每一关卡 |999进入=1");
 }
 
 TEST(PlaySceneSetUpTest, AShortLevelHasItsPartlyFilledRowAtTheBottomFromTheLeft) {
