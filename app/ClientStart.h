@@ -2,9 +2,6 @@
 
 namespace app {
 
-// Until the advert module exists, the game's rewarded videos go straight to the host bridge.
-void RouteAdvertsToTheBridge();
-
 // Development scenes other than "Menu" have no start-up: this creates the client root and starts
 // it with the desktop host, as the menu layer would; the log says "客户端初始化结束" once every
 // module has started.

@@ -1,6 +1,5 @@
 #include "app/Scenes.h"
 
-#include "app/Autoplay.h"
 #include "engine/core/SceneObject.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
@@ -39,7 +38,6 @@ void RegisterScenes(const Options& options) {
     screens::RegisterMenuScenes();
     Game::RegisterGameScene();
     SetUpDevelopmentRun(options);
-    if (options.autoplay) StartAutoplay(options);
 }
 
 }  // namespace app

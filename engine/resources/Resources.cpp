@@ -1,10 +1,8 @@
 #include "engine/resources/Resources.h"
 
-#include <fstream>
+#include <cstdlib>
 #include <map>
-#include <sstream>
 
-#include "engine/core/AssetsFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
@@ -13,9 +11,12 @@
 namespace engine {
 namespace {
 
-// Set by SetAssetsRoot; empty: the folder AssetsFolder finds.
-std::filesystem::path& RootOverride() {
-    static std::filesystem::path root;
+std::filesystem::path& RootSlot() {
+    static std::filesystem::path root = [] {
+        if (const char* fromEnvironment = std::getenv("BRICKFIELD_ASSETS_DIR"); fromEnvironment && *fromEnvironment)
+            return std::filesystem::path(fromEnvironment);
+        return std::filesystem::path(BRICKFIELD_BUILD_ASSETS_DIR);
+    }();
     return root;
 }
 
@@ -39,18 +40,13 @@ bool IsSafeRelativePath(std::string_view path) {
 
 }  // namespace
 
-std::filesystem::path Resources::AssetsRoot() {
-    return RootOverride().empty() ? AssetsFolder() : RootOverride();
-}
+const std::filesystem::path& Resources::AssetsRoot() { return RootSlot(); }
 
-void Resources::SetAssetsRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
+void Resources::SetAssetsRoot(std::filesystem::path root) { RootSlot() = std::move(root); }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::move(content).str();
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    std::string error;
+    return ReadRegularFile(file, maxBytes, error);
 }
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
@@ -66,11 +62,13 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
     return std::nullopt;
 }
 
-std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
+std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path, std::size_t maxBytes) {
     std::optional<std::filesystem::path> file = FindFile(path, {".txt", ".json", ".bytes"});
-    std::optional<std::string> content = file ? ReadWholeFile(*file) : std::nullopt;
+    std::string error;
+    std::optional<std::string> content = file ? ReadRegularFile(*file, maxBytes, error) : std::nullopt;
     if (!content) {
-        Debug::LogWarning("Resources: no text asset at \"" + std::string(path) + "\"");
+        const std::string why = error.empty() ? "" : ": the file " + error;
+        Debug::LogWarning("Resources: no text asset at \"" + std::string(path) + "\"" + why);
         return nullptr;
     }
     return std::make_shared<TextAsset>(TextAsset{file->stem().string(), std::move(*content)});

@@ -1,11 +1,10 @@
 #include "foundation/security/KeyAssetLoader.h"
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
-#include "engine/core/AssetsFolder.h"
+#include "engine/core/FileRead.h"
 
 namespace foundation {
 namespace {
@@ -20,10 +19,15 @@ LoaderState& State() {
     return state;
 }
 
+std::filesystem::path AssetsFolder() {
+    const char* fromEnvironment = std::getenv("BRICKFIELD_ASSETS_DIR");
+    if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
+    return BRICKFIELD_ASSETS_DIR;
+}
+
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    return engine::ReadRegularFile(file, engine::file_limits::TextAsset, error);
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ std::optional<std::string> KeyAssets::Load(const std::string& path) {
 }
 
 std::optional<std::string> KeyAssets::LoadFromAssetsFolder(const std::string& path) {
-    const std::filesystem::path base = engine::AssetsFolder() / "Resources" / path;
+    const std::filesystem::path base = AssetsFolder() / "Resources" / path;
     for (const char* extension : {".txt", ".bytes"}) {
         std::filesystem::path file = base;
         file += extension;

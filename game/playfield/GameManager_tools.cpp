@@ -198,7 +198,7 @@ void GameManager::earthShake() {
 }
 
 void GameManager::ReMoveBottomRowItems(bool isRevival) {
-    if (isMoving || bottomRowIndex == 0) return;
+    if (IsMoving() || bottomRowIndex == 0) return;
     const engine::Ref<GameManager> self(this);
     Utils::UseDiamond(isRevival ? 0 : Constants::ClearRowPropCost, [self, isRevival] {
         if (self) self->RemoveBottomRow(isRevival);
@@ -233,7 +233,7 @@ void GameManager::AddBallByProp() {
         Player* launcher = self ? self->Launcher() : nullptr;
         if (!launcher) return;
         launcher->AddBallByProp(kVideoBalls);
-        launcher->StartTurn();
+        self->HandAimToLauncher(*launcher);
     });
 }
 
@@ -244,7 +244,7 @@ void GameManager::AddGravityBallByProp() {
         Player* launcher = self ? self->Launcher() : nullptr;
         if (!launcher) return;
         launcher->AddBallByProp(kGravityVideoBalls);
-        launcher->StartTurn();
+        self->HandAimToLauncher(*launcher);
     });
 }
 
@@ -257,7 +257,7 @@ void GameManager::OnVideoBtnClick() {
 }
 
 void GameManager::OnPauseBtnClick() {
-    if (!isGameInited) return;
+    if (!IsGameInited()) return;
     Utils::DifferentModleStatics("暂停按钮");
     RunDialogs::ShowPause();
 }

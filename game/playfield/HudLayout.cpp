@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -243,12 +244,12 @@ void BuildGravityBar(Transform* hudRoot, GameManager& manager, GameView& view) {
     engine::RectTransform* bar = hud::AddRect(hudRoot, "GravityUI", {.anchor = kBottom, .pivot = kBottom, .size = {880, 190}});
     bar->sceneObject()->SetActive(false);
     view.gravityUIObj = {bar->sceneObject()};
-    engine::Image* turns = hud::AddPanel(bar, "Turns", {.position = {-290, 6}, .size = {260, 132}});
+    engine::Image* turns = hud::AddPanel(bar, "Turns", {.position = {-290, -10}, .size = {260, 120}});
     hud::AddLabel(turns->transform(), "TurnLabel", {.anchor = kTop, .pivot = kTop, .position = {0, -6}, .size = {240, 40}},
                   LocalizedUtil::T("GameView_Turn"), 28, hud::kMutedInk);
     view.gravityNum = hud::AddLabel(turns->transform(), "Cups", {.position = {0, -14}, .size = {240, 80}}, "0", 64, hud::kInk,
                                     TextAnchor::MiddleCenter, true);
-    hud::AddLabel(bar, "Best", {.anchor = kBottom, .pivot = kBottom, .position = {-290, 150}, .size = {260, 40}},
+    hud::AddLabel(bar, "Best", {.anchor = kBottom, .pivot = kBottom, .position = {-290, 146}, .size = {260, 40}},
                   LocalizedUtil::T("GameView_Best", {Utils::GetBestGravityScore()}), 30, hud::kGold);
     const engine::Ref<Player> player(manager.Launcher());
     engine::Button* recall = hud::AddButton(bar, "Recall", {.position = {0, 6}, .size = {280, 120}},
@@ -312,6 +313,7 @@ SceneObject* DisplayBallTemplate() {
 }  // namespace
 
 GameView* BuildGameView(GameManager& manager, engine::Camera& camera) {
+    if (!engine::EventSystem::current()) SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     BuildBackground(camera);
     const engine::Rect area = manager.ScreenRect();
     const float floor = manager.bottomWall ? manager.bottomWall->transform()->position().y : area.yMin();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/analytics/StatEvent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,7 @@
 #include "game/core/Constants.h"
 #include "game/core/GameModel.h"
 #include "game/core/LoadingBehaviour.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
 #include "screens/main/LevelItem.h"
 #include "screens/main/LevelList.h"
@@ -102,7 +103,7 @@ void MainBoard::StartMode(::GameType type, int unlockLevel, std::string_view key
     LoadingBehaviour* loading = LoadingBehaviour::Ins();
     if (!model || !loading) return;
     model->SetGameType(type);
-    Game::ClientCalls::CallStatEvent("主界面", {{std::string(key), "1"}});
+    StatEvent::主界面.Trigger({{std::string(key), 1}});
     loading->LoadingScene(
         "Game",
         [] {

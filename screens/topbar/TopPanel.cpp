@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "client/analytics/StatEvent.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -15,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
 #include "screens/topbar/FlyingDiamond.h"
 
@@ -80,7 +81,7 @@ void TopPanel::OnAddDiamondClick() {
     Game::Utils::ShowVideo([] {
         Game::Utils::AddDiamond(Game::Constants::VideoGetDiamond, engine::Vector3{});
         Game::Utils::DiamondStatistics("获得", "主界面广告", Game::Constants::VideoGetDiamond);
-        Game::ClientCalls::CallStatEvent("主界面", {{"钻石获得按钮", "1"}});
+        StatEvent::主界面.Trigger({{"钻石获得按钮", 1}});
     });
 }
 

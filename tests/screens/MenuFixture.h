@@ -19,7 +19,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "game/playfield/PlayScene.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "screens/main/MainBoard.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/menu/ModMenu.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/playfield/InputManager.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/play/PlayMode.h"
 #include "tests/game/play/PlayArena.h"
 

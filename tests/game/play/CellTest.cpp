@@ -10,7 +10,8 @@
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
 #include "client/Client.h"
-#include "game/run/ClientCalls.h"
+#include "tests/client/HostAnalytics.h"
+#include "game/core/ClientCalls.h"
 #include "game/play/Pickups.h"
 #include "tests/game/play/PlayArena.h"
 
@@ -21,10 +22,6 @@ namespace {
 struct CellTest : ::testing::Test {
     CellTest() {
         Client::Create()->Init({});
-        Game::ClientCalls::StatEvent = [this](std::string_view name, const std::map<std::string, std::string>& params) {
-            if (name != "钻石的途径统计") return;
-            for (const auto& [key, value] : params) records.push_back(key + "|" + value);
-        };
     }
     ~CellTest() override { Game::ClientCalls::Reset(); }
     [[nodiscard]] int Explosions() const { return arena.EffectsShown("CellExplosion"); }
@@ -43,7 +40,6 @@ struct CellTest : ::testing::Test {
 
     int collisions = 0;
     int destroyed = 0;
-    std::vector<std::string> records;
     PlayArena arena;
 };
 
@@ -147,7 +143,11 @@ TEST_F(CellTest, ADiamondIsGivenOnceAndRecorded) {
     diamond->BallHit(nullptr);
     diamond->BallHit(nullptr);
     EXPECT_EQ(collisions, 1);
-    EXPECT_EQ(records, (std::vector<std::string>{"获得|关卡中球撞下来的钻石1钻石"}));
+    arena.test.StepFrames(2);
+    int recorded = 0;
+    for (const std::string& line : client_test::HostAnalytics())
+        recorded += line.find("获得=关卡中球撞下来的钻石1钻石") != std::string::npos;
+    EXPECT_EQ(recorded, 1);
 }
 
 TEST_F(CellTest, LinePickupsActForEveryBallAndNeverForAnEffect) {

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameModel.h"
 #include "game/playfield/InputManager.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "tests/game/play/PlayArena.h"
 
 using play_test::PlayArena;
