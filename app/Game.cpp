@@ -23,6 +23,17 @@ bool HasDisplay() {
 
 }  // namespace
 
+bool SetUpGame(engine::Engine& engine, Platform& platform, const Options& options) {
+    engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
+    engine::Prefs::Open(options.dataDir / "prefs.txt");
+    platform.Attach(engine);
+    engine.Emplace<engine::TweenSystem>(engine);
+    if (options.seed) engine::Random::InitState(*options.seed);
+    engine.SetProfiling(options.profile);
+    RegisterScenes(options);
+    return engine::SceneManager::LoadSceneAsync(options.scene) != nullptr;
+}
+
 int RunGame(const Options& options) {
     if (!options.headless && !HasDisplay()) {
         std::fputs("brickfield: no display found (DISPLAY is not set); run with --headless\n", stderr);
@@ -40,15 +51,7 @@ int RunGame(const Options& options) {
     else
         clock = std::make_unique<engine::RealClock>();
     engine::Engine engine({.clock = std::move(clock), .dataPath = options.dataDir, .fixedDeltaTime = 0.02f});
-    engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
-    engine::Prefs::Open(options.dataDir / "prefs.txt");
-    platform->Attach(engine);
-    engine.Emplace<engine::TweenSystem>(engine);
-    if (options.seed) engine::Random::InitState(*options.seed);
-
-    RegisterScenes(options);
-    if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
-    engine.SetProfiling(options.profile);
+    if (!SetUpGame(engine, *platform, options)) return 1;
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         if (options.frames && frame == *options.frames - 1) platform->RequestFrame();  // the one a screenshot saves
         engine.RunFrame();
