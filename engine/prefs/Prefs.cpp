@@ -58,6 +58,10 @@ PrefsEntries Load(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         const int code = errno;
+        if (code == ENOENT) {  // the first start: nothing stored yet
+            Debug::Log("Prefs: no " + path.string() + " yet; starting fresh");
+            return {};
+        }
         Debug::LogWarning("Prefs: cannot read " + path.string() + " (" +
                           std::system_category().message(code) + "); starting with empty preferences");
         return {};
