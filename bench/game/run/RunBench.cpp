@@ -68,24 +68,6 @@ struct ClassicScene {
     Game::Player* player = nullptr;
 };
 
-void BM_ClassicAutoplay100Turns(benchmark::State& state) {
-    for (auto _ : state) {
-        ClassicScene scene;
-        Game::RunDialogs::RevivalDialog = [](const Game::RunDialogs::Action& revive, const Game::RunDialogs::Action&) {
-            revive();
-        };
-        engine::SceneObject::Create("AutoPlayer")->AddComponent<Game::AutoPlayer>()->SetSeed(1);
-        long frames = 0;
-        while (scene.manager->NTurn() < 100 && frames < 2'000'000) {
-            scene.engine->RunFrame();
-            ++frames;
-        }
-        state.counters["frames"] = static_cast<double>(frames);
-        state.counters["turns"] = scene.manager->NTurn();
-    }
-}
-BENCHMARK(BM_ClassicAutoplay100Turns)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
 // The average time of each frame phase, in microseconds, as counters.
 void ReportProfile(benchmark::State& state, const engine::FrameProfileTotals& totals) {
     const engine::FrameProfile average = totals.Average();
@@ -96,6 +78,26 @@ void ReportProfile(benchmark::State& state, const engine::FrameProfileTotals& to
     }
     state.counters["frame_us"] = average.Total() * 1000;
 }
+
+void BM_ClassicAutoplay100Turns(benchmark::State& state) {
+    for (auto _ : state) {
+        ClassicScene scene;
+        Game::RunDialogs::RevivalDialog = [](const Game::RunDialogs::Action& revive, const Game::RunDialogs::Action&) {
+            revive();
+        };
+        engine::SceneObject::Create("AutoPlayer")->AddComponent<Game::AutoPlayer>()->SetSeed(1);
+        scene.engine->SetProfiling(true);
+        long frames = 0;
+        while (scene.manager->NTurn() < 100 && frames < 2'000'000) {
+            scene.engine->RunFrame();
+            ++frames;
+        }
+        ReportProfile(state, scene.engine->profileTotals());
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["turns"] = scene.manager->NTurn();
+    }
+}
+BENCHMARK(BM_ClassicAutoplay100Turns)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // What `brickfield --headless --autoplay --mode Classic --seed 1` does, revived at every loss
 // until turn 100; range(0) = 0 runs it without the render system.
@@ -167,7 +169,9 @@ void BM_FrameWith300BallsInFlight(benchmark::State& state) {
     scene.player->StartTurn();
     scene.player->EndFiring({0.6f, 1.0f, 0});
     while (scene.player->flyingBalls.size() < 300) scene.engine->RunFrame();
+    scene.engine->SetProfiling(true);
     for (auto _ : state) scene.engine->RunFrame();
+    ReportProfile(state, scene.engine->profileTotals());
     state.counters["balls"] = static_cast<double>(scene.player->flyingBalls.size());
 }
 BENCHMARK(BM_FrameWith300BallsInFlight)->Unit(benchmark::kMicrosecond);
