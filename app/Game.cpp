@@ -3,13 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "app/Autoplay.h"
+#include "app/ClientStart.h"
+#include "app/DataFolder.h"
+#include "app/DeveloperPanels.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace app {
@@ -23,7 +29,7 @@ bool HasDisplay() {
 
 }  // namespace
 
-bool SetUpGame(engine::Engine& engine, Platform& platform, const Options& options) {
+void SetUpGame(engine::Engine& engine, Platform& platform, const Options& options) {
     engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
     engine::Prefs::Open(options.dataDir / "prefs.txt");
     platform.Attach(engine);
@@ -31,7 +37,7 @@ bool SetUpGame(engine::Engine& engine, Platform& platform, const Options& option
     if (options.seed) engine::Random::InitState(*options.seed);
     engine.SetProfiling(options.profile);
     RegisterScenes(options);
-    return engine::SceneManager::LoadSceneAsync(options.scene) != nullptr;
+    StartClient();
 }
 
 int RunGame(const Options& options) {
@@ -40,6 +46,11 @@ int RunGame(const Options& options) {
         return 1;
     }
     std::string error;
+    const std::unique_ptr<DataFolder> dataFolder = DataFolder::Open(options.dataDir, error);  // held to the end
+    if (!dataFolder) {
+        std::fprintf(stderr, "brickfield: %s\n", error.c_str());
+        return 1;
+    }
     std::unique_ptr<Platform> platform = Platform::Create(options, error);  // outlives the engine
     if (!platform) {
         std::fprintf(stderr, "brickfield: %s\n", error.c_str());
@@ -51,7 +62,12 @@ int RunGame(const Options& options) {
     else
         clock = std::make_unique<engine::RealClock>();
     engine::Engine engine({.clock = std::move(clock), .dataPath = options.dataDir, .fixedDeltaTime = 0.02f});
-    if (!SetUpGame(engine, *platform, options)) return 1;
+    SetUpGame(engine, *platform, options);
+    std::optional<DeveloperPanels> panels;
+    if (auto* render = engine.Find<engine::RenderSystem>(); render && options.devPanels) panels.emplace(*render);
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace(options);
+    if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         if (options.frames && frame == *options.frames - 1) platform->RequestFrame();  // the one a screenshot saves
         engine.RunFrame();
@@ -59,9 +75,10 @@ int RunGame(const Options& options) {
     const bool screenshotWritten = options.screenshot.empty() || platform->SaveScreenshot(options.screenshot.string());
     if (options.profile) std::fputs(engine.profileTotals().Report().c_str(), stdout);
     engine.Shutdown();
+    panels.reset();
     engine::Prefs::Close();
     engine::Debug::SetLogFile("");
-    return screenshotWritten ? 0 : 1;
+    return screenshotWritten && !(autoplay && autoplay->failed()) ? 0 : 1;
 }
 
 }  // namespace app

@@ -2,6 +2,10 @@
 
 #include "client/AsyncExt.h"
 #include "client/EventModule.h"
+#include "client/ads/AdsModule.h"
+#include "client/analytics/AnalytcsModule.h"
+#include "client/iap/IAPModule.h"
+#include "client/native/NativeModule.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
@@ -34,7 +38,11 @@ bool Client::IsInited() {
 
 void Client::AddModules() {
     // Start order; the services not built yet join this list where their turn is.
+    Native = AddModule<NativeModule>();
     Event = AddModule<EventModule>();
+    Ads = AddModule<AdsModule>();
+    Analytcs = AddModule<AnalytcsModule>();
+    IAP = AddModule<IAPModule>();
 }
 
 void Client::Init(std::function<void()> cb) {
@@ -62,7 +70,15 @@ void Client::Destroy() {
     engine::Destroy(sceneObject());
 }
 
+void Client::Awake() { Config = ClientConfig::Load(); }
+
 void Client::OnDestroy() {
-    for (BaseModule* module : modList_) module->Destroy();
+    for (BaseModule* module : modList_) {
+        try {
+            module->Destroy();
+        } catch (const std::exception& error) {
+            engine::Debug::LogException(error.what());
+        }
+    }
     if (LiveClient().Origin() == this) LiveClient() = nullptr;
 }

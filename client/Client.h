@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "client/BaseModule.h"
+#include "client/config/ClientConfig.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 
+class AdsModule;
+class AnalytcsModule;
 class EventModule;
+class IAPModule;
+class NativeModule;
 
 // The client root: the one object through which the game reaches its services. It lives on the
 // kept scene object "Client", owns the modules and starts them strictly one after another.
@@ -47,10 +52,18 @@ public:
     // Destroys the client's scene object.
     void Destroy();
 
-    // Destroys every module in start order, then clears Ins when it is this root.
+    // Loads the configuration.
+    void Awake() override;
+    // Destroys every module in start order (a module that throws is logged and the rest still
+    // run), then clears Ins when it is this root.
     void OnDestroy() override;
 
-    EventModule* Event = nullptr;  // event bus
+    std::unique_ptr<ClientConfig> Config;  // loaded when the component is created
+    NativeModule* Native = nullptr;        // host bridge
+    EventModule* Event = nullptr;          // event bus
+    AdsModule* Ads = nullptr;              // adverts
+    AnalytcsModule* Analytcs = nullptr;    // analytics and the game-center start
+    IAPModule* IAP = nullptr;              // purchases
 
 private:
     void Finish(const std::function<void()>& cb);

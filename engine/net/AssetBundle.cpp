@@ -1,6 +1,7 @@
 #include "engine/net/AssetBundle.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <iterator>
@@ -107,8 +108,9 @@ std::optional<std::vector<std::uint8_t>> AssetBundle::ReadBytes(std::string_view
     std::vector<std::uint8_t> bytes(stat.size);
     const zip_int64_t read = zip_fread(file, bytes.data(), bytes.size());
     const bool complete = read >= 0 && static_cast<zip_uint64_t>(read) == stat.size;
-    // Closing checks the entry's checksum.
-    const bool intact = zip_fclose(file) == 0;
+    // libzip checks the checksum only on a read past the end, so it is checked here.
+    const bool intact = zip_fclose(file) == 0 && (stat.valid & ZIP_STAT_CRC) != 0 &&
+                        crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())) == stat.crc;
     if (!complete || !intact) {
         Debug::LogError("Bundle entry " + name + " is damaged");
         return std::nullopt;

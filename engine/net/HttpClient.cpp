@@ -120,13 +120,20 @@ void HttpClient::FinishTransfer(HttpRequest& request) {
         Finish(request, HttpResult::Failed, transfer.setupError);
         return;
     }
+    // The status stays known when the body then fails.
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    request.statusCode_ = status;
+    if (transfer.bodyTooLarge) {
+        request.body_.clear();
+        Finish(request, HttpResult::Failed,
+               "response larger than " + std::to_string(request.options_.maxBodyBytes) + " bytes");
+        return;
+    }
     if (transfer.doneCode != CURLE_OK) {
         Finish(request, HttpResult::Failed, TransportError(transfer));
         return;
     }
-    long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-    request.statusCode_ = status;
     if (status >= kFirstErrorStatus)
         Finish(request, HttpResult::HttpError, "The requested URL returned error: " + std::to_string(status));
     else
@@ -169,7 +176,10 @@ void HttpClient::Poll() {
         if (request.result_ == HttpResult::Cancelled) continue;
         if (request.progressChanged_) {
             request.progressChanged_ = false;
-            if (request.options_.onProgress) request.options_.onProgress(request);
+            // Called from a local: a callback that cancels its request releases the stored one.
+            HttpCallback onProgress = request.options_.onProgress;
+            if (onProgress) onProgress(request);
+            if (request.result_ == HttpResult::Cancelled) continue;
         }
         if (!completed[i]) continue;
         // The callbacks are released once the request has ended, so captures do not outlive it.

@@ -36,7 +36,12 @@ using HttpCallback = std::function<void(const HttpRequest&)>;
 struct HttpRequestOptions {
     std::vector<HttpHeader> headers{};     // extra request headers, sent in this order
     float timeoutSeconds = 0;              // real (steady-clock) seconds; 0 or less: none
+    float connectTimeoutSeconds = 0;       // to connect; 0 or less: the transport's own default
+    float stallTimeoutSeconds = 0;         // ended when no byte moves for this long; 0 or less: never
     std::filesystem::path downloadPath{};  // empty: body kept in memory; else written to this file
+    // A body kept in memory that grows past this many bytes fails the request (Failed, with an
+    // error naming the limit). Bodies written to downloadPath have no limit.
+    std::size_t maxBodyBytes = 32 * 1024 * 1024;
     HttpCallback onComplete{};             // once, on the main thread inside Poll; not after Cancel
     HttpCallback onProgress{};             // inside Poll, whenever a progress figure changed
 };
@@ -56,7 +61,8 @@ public:
     // "TimeOut" or "Cancelled" for those ends.
     [[nodiscard]] const std::string& error() const { return error_; }
 
-    [[nodiscard]] long statusCode() const { return statusCode_; }  // 0 until a reply arrived
+    // 0 until a reply's status line arrived; kept when the transfer then fails.
+    [[nodiscard]] long statusCode() const { return statusCode_; }
     [[nodiscard]] const std::vector<HttpHeader>& responseHeaders() const { return responseHeaders_; }
     // The value of the first header of that name (case ignored), or none.
     [[nodiscard]] std::optional<std::string> GetResponseHeader(std::string_view name) const;
@@ -70,7 +76,8 @@ public:
     [[nodiscard]] std::int64_t bytesDownloaded() const { return downloaded_; }
     [[nodiscard]] std::int64_t bytesUploaded() const { return uploaded_; }
 
-    // Stops a pending request at once: it ends as Cancelled and its callbacks are not called.
+    // Stops a pending request at once: it ends as Cancelled and its callbacks are not called
+    // (safe from inside its own callbacks).
     void Cancel();
 
 private:

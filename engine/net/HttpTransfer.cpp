@@ -1,5 +1,9 @@
 #include "engine/net/HttpTransfer.h"
 
+#include "engine/net/TrustStore.h"
+
+#include <algorithm>
+#include <cmath>
 #include <system_error>
 
 namespace engine {
@@ -58,6 +62,11 @@ bool HttpTransfer::Prepare(const std::optional<std::string>& postBody) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Peers are verified against the shared trust store, not against files curl would read
+    // again for every connection.
+    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &HttpTransfer::OnTlsContext);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
@@ -65,6 +74,13 @@ bool HttpTransfer::Prepare(const std::optional<std::string>& postBody) {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    // Both end the transfer as a transport failure with the transport's own error text.
+    if (options.connectTimeoutSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutSeconds * 1000));
+    if (options.stallTimeoutSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(options.stallTimeoutSeconds)));
+    }
 
     if (postBody) {
         body = *postBody;
@@ -98,6 +114,11 @@ bool HttpTransfer::FinishDownload(bool succeeded, std::string& error) {
     return !succeeded;
 }
 
+CURLcode HttpTransfer::OnTlsContext(CURL*, void* context, void*) {
+    TrustStore::Use(static_cast<SSL_CTX*>(context));
+    return CURLE_OK;
+}
+
 bool HttpTransfer::TimedOut(Clock::time_point now) const { return now >= deadline; }
 
 size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
@@ -108,7 +129,12 @@ size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
         // Returning less than given makes curl fail the transfer with its write error.
         return transfer.downloadFile ? length : 0;
     }
-    transfer.request.body_.append(data, length);
+    std::string& body = transfer.request.body_;
+    if (length > transfer.request.options_.maxBodyBytes - std::min(body.size(), transfer.request.options_.maxBodyBytes)) {
+        transfer.bodyTooLarge = true;
+        return 0;
+    }
+    body.append(data, length);
     return length;
 }
 

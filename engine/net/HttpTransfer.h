@@ -40,12 +40,14 @@ struct HttpTransfer {
     Clock::time_point deadline = Clock::time_point::max();
     bool done = false;                            // curl reported the transfer finished
     CURLcode doneCode = CURLE_OK;
+    bool bodyTooLarge = false;                    // the body passed options.maxBodyBytes
     std::string setupError;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
 private:
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+    static CURLcode OnTlsContext(CURL* easy, void* context, void* unused);
     static int OnProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
                           curl_off_t uploaded);
 };

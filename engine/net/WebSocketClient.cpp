@@ -69,9 +69,9 @@ void WebSocketHandlerGate::Open() {
     if (on_ && handlers.onOpen) handlers.onOpen();
 }
 
-void WebSocketHandlerGate::Message(const std::string& text) {
+void WebSocketHandlerGate::Message(const std::string& data, bool binary) {
     std::lock_guard lock(mutex_);
-    if (on_ && handlers.onMessage) handlers.onMessage(text);
+    if (on_ && handlers.onMessage) handlers.onMessage(data, binary);
 }
 
 void WebSocketHandlerGate::Error(const std::string& error) {
@@ -91,7 +91,19 @@ void WebSocketHandlerGate::TurnOff() {
 
 WebSocketClient::WebSocketClient(WebSocketHandlers handlers) : handlers_(std::move(handlers)) {}
 
-WebSocketClient::~WebSocketClient() { Shutdown(); }
+WebSocketClient::~WebSocketClient() {
+    Shutdown();
+    JoinSocketThread();
+}
+
+void WebSocketClient::JoinSocketThread() {
+    if (!socketThread_.joinable()) return;
+    // From one of its own handlers the thread cannot be waited for; it ends by itself.
+    if (socketThread_.get_id() == std::this_thread::get_id())
+        socketThread_.detach();
+    else
+        socketThread_.join();
+}
 
 bool WebSocketClient::Connect(std::string_view url) {
     if (session_ != nullptr && session_->state() != WebSocketState::Closed) {
@@ -104,8 +116,11 @@ bool WebSocketClient::Connect(std::string_view url) {
         return false;
     }
     if (gate_ != nullptr) gate_->TurnOff();
+    // The last connection has closed: its thread is at its very end.
+    JoinSocketThread();
     gate_ = std::make_shared<WebSocketHandlerGate>(handlers_);
     session_ = WebSocketSession::Start(std::move(*address), gate_);
+    socketThread_ = std::thread([session = session_] { session->Run(); });
     return true;
 }
 

@@ -11,8 +11,9 @@
 #include <chrono>
 #include <deque>
 #include <optional>
-#include <thread>
 #include <type_traits>
+
+#include "engine/net/TrustStore.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,8 @@ namespace websocket = beast::websocket;
 
 // Limit for connecting and both handshakes.
 constexpr auto kConnectTimeout = std::chrono::seconds(30);
-// How long closing waits for the server's answer to the close frame before dropping the socket.
+// How long closing may take, from sending what was queued to the server's answer to the close
+// frame, before the socket is dropped.
 constexpr auto kCloseTimeout = std::chrono::seconds(5);
 constexpr auto kShutdownTimeout = std::chrono::seconds(1);
 constexpr int kClosedWithoutFrame = 1006;
@@ -39,7 +41,7 @@ public:
         : address_(std::move(address)), gate_(std::move(gate)), tls_(asio::ssl::context::tls_client),
           resolver_(io_), goodbyeTimer_(io_) {
         if constexpr (Secure) {
-            tls_.set_default_verify_paths();
+            TrustStore::Use(tls_.native_handle());
             tls_.set_verify_mode(asio::ssl::verify_peer);
             SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_2_VERSION);
             stream_.emplace(io_, tls_);
@@ -51,29 +53,35 @@ public:
 
     void Begin() {
         asio::post(io_, [this] { Resolve(); });
-        std::thread([self = this->shared_from_this()] { self->Run(); }).detach();
     }
 
     bool Send(std::string text) override {
         const WebSocketState now = state_;
-        if (now != WebSocketState::Connecting && now != WebSocketState::Open) return false;
+        if (sendingEnded_ || (now != WebSocketState::Connecting && now != WebSocketState::Open)) return false;
         return Post([this, text = std::move(text)]() mutable {
             outbox_.push_back(std::move(text));
             WriteNext();
         });
     }
 
+    // What was queued before goes out first; the close frame follows once the queue is empty.
     void Close(int code, std::string reason) override {
+        sendingEnded_ = true;
         Post([this, code, reason = std::move(reason)] {
             closeRequested_ = true;
-            if (state_ == WebSocketState::Open)
-                SayGoodbye(websocket::close_reason(static_cast<websocket::close_code>(code), reason), kCloseTimeout);
-            else if (state_ == WebSocketState::Connecting)
+            if (state_ == WebSocketState::Open) {
+                state_ = WebSocketState::Closing;
+                closeReason_ = websocket::close_reason(static_cast<websocket::close_code>(code), reason);
+                LimitClosing(kCloseTimeout);
+                WriteNext();
+            } else if (state_ == WebSocketState::Connecting) {
                 Abandon();
+            }
         });
     }
 
     void Shutdown() override {
+        sendingEnded_ = true;
         Post([this] {
             stopping_ = true;
             if (state_ == WebSocketState::Closed) return;
@@ -81,11 +89,24 @@ public:
                 Abandon();
                 return;
             }
-            if (state_ == WebSocketState::Open)
+            if (!goodbyeSent_)
                 SayGoodbye(websocket::close_code::going_away, kShutdownTimeout);
             else
                 LimitClosing(kShutdownTimeout);
         });
+    }
+
+    void Run() override {
+        io_.run();
+        {
+            std::lock_guard lock(postMutex_);
+            finished_ = true;
+        }
+        // Work posted while run() was returning still runs; none can be posted from now on.
+        io_.restart();
+        io_.poll();
+        state_ = WebSocketState::Closed;
+        threadRunning_ = false;
     }
 
     [[nodiscard]] WebSocketState state() const override { return state_; }
@@ -99,19 +120,6 @@ private:
         if (finished_) return false;
         asio::post(io_, std::forward<Work>(work));
         return true;
-    }
-
-    void Run() {
-        io_.run();
-        {
-            std::lock_guard lock(postMutex_);
-            finished_ = true;
-        }
-        // Work posted while run() was returning still runs; none can be posted from now on.
-        io_.restart();
-        io_.poll();
-        state_ = WebSocketState::Closed;
-        threadRunning_ = false;
     }
 
     auto& Tcp() { return beast::get_lowest_layer(*stream_); }
@@ -185,18 +193,23 @@ private:
                 const websocket::close_reason& reason = stream_->reason();
                 return End({static_cast<int>(reason.code), std::string(reason.reason.c_str())}, {});
             }
-            // While closing, the close handshake's own completion reports the end.
-            if (error && state_ == WebSocketState::Closing) return;
+            // Once the close frame is out, the close handshake's own completion reports the end.
+            if (error && goodbyeSent_) return;
             if (error) return Fail(error);
-            const std::string text = beast::buffers_to_string(inbox_.data());
+            const std::string data = beast::buffers_to_string(inbox_.data());
             inbox_.consume(inbox_.size());
-            gate_->Message(text);
+            gate_->Message(data, stream_->got_binary());
             Read();
         });
     }
 
     void WriteNext() {
-        if (writing_ || outbox_.empty() || state_ != WebSocketState::Open) return;
+        if (writing_ || stopping_ || goodbyeSent_) return;
+        if (state_ != WebSocketState::Open && state_ != WebSocketState::Closing) return;
+        if (outbox_.empty()) {
+            if (closeReason_) SayGoodbye(*closeReason_, std::nullopt);
+            return;
+        }
         writing_ = true;
         stream_->async_write(asio::buffer(outbox_.front()), [this](beast::error_code error, std::size_t) {
             writing_ = false;
@@ -206,9 +219,11 @@ private:
         });
     }
 
-    void SayGoodbye(const websocket::close_reason& reason, std::chrono::seconds limit) {
+    // Sends the close frame; a limit replaces the one closing already has.
+    void SayGoodbye(const websocket::close_reason& reason, std::optional<std::chrono::seconds> limit) {
         state_ = WebSocketState::Closing;
-        LimitClosing(limit);
+        goodbyeSent_ = true;
+        if (limit) LimitClosing(*limit);
         stream_->async_close(reason, [this](beast::error_code error) {
             if (error) return Fail(error);
             const websocket::close_reason& answer = stream_->reason();
@@ -237,11 +252,16 @@ private:
         End({kClosedWithoutFrame, {}}, asked ? std::string() : error.message());
     }
 
-    void End(const WebSocketCloseInfo& info, const std::string& error) {
+    // Frames still queued (the one being written included) are reported as not sent.
+    void End(WebSocketCloseInfo info, std::string error) {
         if (state_ == WebSocketState::Closed) return;
         state_ = WebSocketState::Closed;
         goodbyeTimer_.cancel();
         Abandon();
+        info.unsentFrames = outbox_.size();
+        if (error.empty() && info.unsentFrames > 0)
+            error = std::to_string(info.unsentFrames) + " queued frame(s) not sent before the connection closed";
+        outbox_.clear();
         if (!error.empty()) gate_->Error(error);
         gate_->Close(info);
     }
@@ -255,11 +275,14 @@ private:
     std::optional<Stream> stream_;
     beast::flat_buffer inbox_;
     std::deque<std::string> outbox_;
+    std::optional<websocket::close_reason> closeReason_;  // Close was asked: sent once outbox_ is empty
     bool writing_ = false;
+    bool goodbyeSent_ = false;
     bool closeRequested_ = false;
     bool stopping_ = false;
 
     std::atomic<WebSocketState> state_{WebSocketState::Connecting};
+    std::atomic<bool> sendingEnded_{false};  // Close or Shutdown was called: Send refuses
     std::atomic<bool> threadRunning_{true};
     std::mutex postMutex_;
     bool finished_ = false;  // guarded by postMutex_

@@ -15,7 +15,7 @@ struct WebSocketHandlerGate {
     explicit WebSocketHandlerGate(WebSocketHandlers h) : handlers(std::move(h)) {}
 
     void Open();
-    void Message(const std::string& text);
+    void Message(const std::string& data, bool binary);
     void Error(const std::string& error);
     void Close(const WebSocketCloseInfo& info);
     void TurnOff();
@@ -26,15 +26,18 @@ private:
     WebSocketHandlers handlers;
 };
 
-// One connection and the io context of its thread (internal to engine/net). The thread holds a
-// reference until it ends, so the session outlives a client that let go of it.
+// One connection and the io context of its thread (internal to engine/net). The client runs Run
+// on a thread of its own; that thread holds a reference until it ends.
 class WebSocketSession {
 public:
     virtual ~WebSocketSession() = default;
 
-    // Starts connecting on a new detached thread.
+    // A session whose first step is connecting, taken once Run starts.
     [[nodiscard]] static std::shared_ptr<WebSocketSession> Start(WebSocketAddress address,
                                                                  std::shared_ptr<WebSocketHandlerGate> gate);
+
+    // The socket thread's work: returns once the connection has closed.
+    virtual void Run() = 0;
 
     virtual bool Send(std::string text) = 0;
     virtual void Close(int code, std::string reason) = 0;

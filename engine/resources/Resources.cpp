@@ -1,8 +1,6 @@
 #include "engine/resources/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/AssetsFolder.h"
 #include "engine/core/Debug.h"
@@ -45,12 +43,9 @@ std::filesystem::path Resources::AssetsRoot() {
 
 void Resources::SetAssetsRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::move(content).str();
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    std::string error;
+    return ReadRegularFile(file, maxBytes, error);
 }
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
@@ -66,11 +61,13 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
     return std::nullopt;
 }
 
-std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
+std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path, std::size_t maxBytes) {
     std::optional<std::filesystem::path> file = FindFile(path, {".txt", ".json", ".bytes"});
-    std::optional<std::string> content = file ? ReadWholeFile(*file) : std::nullopt;
+    std::string error;
+    std::optional<std::string> content = file ? ReadRegularFile(*file, maxBytes, error) : std::nullopt;
     if (!content) {
-        Debug::LogWarning("Resources: no text asset at \"" + std::string(path) + "\"");
+        const std::string why = error.empty() ? "" : ": the file " + error;
+        Debug::LogWarning("Resources: no text asset at \"" + std::string(path) + "\"" + why);
         return nullptr;
     }
     return std::make_shared<TextAsset>(TextAsset{file->stem().string(), std::move(*content)});

@@ -1,11 +1,10 @@
 #include "foundation/security/KeyAssetLoader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "engine/core/AssetsFolder.h"
+#include "engine/core/FileRead.h"
 
 namespace foundation {
 namespace {
@@ -21,9 +20,8 @@ LoaderState& State() {
 }
 
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    return engine::ReadRegularFile(file, engine::file_limits::TextAsset, error);
 }
 
 }  // namespace

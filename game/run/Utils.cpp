@@ -4,8 +4,13 @@
 #include <any>
 #include <string>
 
+#include "client/Client.h"
+#include "client/ads/AdsModule.h"
+#include "client/analytics/StatEvent.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/json/NumberText.h"
+#include "framework/localization/LString.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
@@ -20,12 +25,14 @@ std::string Decimal(int value) { return foundation::json::number_text::IntegerTe
 
 std::string KeyWithNumber(std::string_view key, int number) { return std::string(key) + Decimal(number); }
 
-void Tip(std::string_view key) { ClientCalls::CallShowTip(ClientCalls::CallLocalize(key)); }
+using framework::localization::LocalizedUtil;
+using framework::localization::LString;
 
-// "{0}" in a text replaced by a value.
-std::string Format(std::string text, const std::string& value) {
-    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-    return text;
+void Tip(std::string_view key) { ClientCalls::CallShowTip(LocalizedUtil::T(key)); }
+
+AdsModule* Ads() {
+    Client* client = Client::Ins();
+    return client ? client->Ads : nullptr;
 }
 
 void SaveBest(std::string_view key, int score) {
@@ -71,13 +78,13 @@ void Utils::AddDiamond(int add) {
 
 void Utils::AddDiamond(int add, engine::Vector3 tweenStart) {
     const int total = StoreDiamonds(add);
-    ClientCalls::CallShowTip(Format(ClientCalls::CallLocalize("GAME_UTILS_ADDCOINS"), Decimal(add)));
+    ClientCalls::CallShowTip(LocalizedUtil::T(LString::GAME_UTILS_ADDCOINS, {add}));
     EventManager::EventPlayerDiamondChanged.Trigger({total, tweenStart});
 }
 
 void Utils::UseDiamond(int cost, const std::function<void()>& action) {
     if (GetDiamonds() < cost) {
-        Tip("GAME_UTILS_USEDIAMOND");
+        Tip(LString::GAME_UTILS_USEDIAMOND);
         return;
     }
     AddDiamond(-cost);
@@ -113,8 +120,8 @@ int Utils::GetUnLockLevel() { return Prefs::GetInt(PLAYER_UnLock_Level, 1); }
 void Utils::UpUnLockLevel() {
     const int level = GetUnLockLevel() + 1;
     Prefs::SetInt(PLAYER_UnLock_Level, level);
-    if (level == Constants::ClassicModleUnlock) ClientCalls::CallShowTip("可以游玩经典模式了");
-    if (level == Constants::HundredModleUnlock) ClientCalls::CallShowTip("可以游玩百球模式了");
+    if (level == Constants::ClassicModleUnlock) Tip(LString::GAME_UTILS_UPUNLOCKLEVEL);
+    if (level == Constants::HundredModleUnlock) Tip(LString::GAME_UTILS_UPUNLOCKLEVEL_1);
 }
 
 int Utils::GetUsingBallIndex() { return Prefs::GetInt(USing_BALLS, 0); }
@@ -130,11 +137,12 @@ void Utils::SetGameTheme(bool isDark) {
 }
 
 void Utils::ShowVideo(const std::function<void()>& finishCb, const std::function<void()>& startCb) {
-    if (!ClientCalls::CallIsVideoReady("")) {
-        Tip("GAME_UTILS_USEDIAMOND_2");
+    AdsModule* ads = Ads();
+    if (!ads || !ads->IsVideoReady("")) {
+        Tip(LString::GAME_UTILS_USEDIAMOND_2);
         return;
     }
-    ClientCalls::CallShowVideo(
+    ads->ShowVideo(
         "",
         [startCb](const foundation::json::JObjectPtr&) {
             ClientCalls::CallVideoPlayStart();
@@ -144,7 +152,7 @@ void Utils::ShowVideo(const std::function<void()>& finishCb, const std::function
             ClientCalls::CallVideoPlayCancel();
             const bool watched = reply && (*reply)["Status"]->GetBool().value_or(false);
             if (!watched) {
-                Tip("GAME_UTILS_USEDIAMOND_1");
+                Tip(LString::GAME_UTILS_USEDIAMOND_1);
                 return;
             }
             if (finishCb) finishCb();
@@ -153,9 +161,11 @@ void Utils::ShowVideo(const std::function<void()>& finishCb, const std::function
 
 void Utils::ShowInter(std::string_view placement, const std::function<void()>& startCb,
                       const std::function<void()>& finishCb) {
-    if (!ClientCalls::CallSetChannelAdCount(placement)) return;
-    ClientCalls::CallShowInter(
-        placement,
+    if (!AdsModule::SetChannelAdCount(placement)) return;
+    AdsModule* ads = Ads();
+    if (!ads) return;
+    ads->ShowInter(
+        std::string(placement),
         [startCb](const foundation::json::JObjectPtr&) {
             ClientCalls::CallVideoPlayStart();
             if (startCb) startCb();
@@ -169,20 +179,20 @@ void Utils::ShowInter(std::string_view placement, const std::function<void()>& s
 void Utils::DifferentModleStatics(std::string_view key) {
     const GameModel* model = GameModel::Ins();
     if (!model) return;
-    std::string_view event;
+    const StatEvent* event = nullptr;
     switch (model->GameType()) {
-        case ::GameType::Classic: event = "经典关卡界面"; break;
-        case ::GameType::Level: event = "普通关卡界面"; break;
-        case ::GameType::Hundred: event = "百球关卡界面"; break;
-        case ::GameType::Gravity: event = "重力模式界面"; break;
+        case ::GameType::Classic: event = &StatEvent::经典关卡界面; break;
+        case ::GameType::Level: event = &StatEvent::普通关卡界面; break;
+        case ::GameType::Hundred: event = &StatEvent::百球关卡界面; break;
+        case ::GameType::Gravity: event = &StatEvent::重力模式界面; break;
         default: return;
     }
-    ClientCalls::CallStatEvent(event, {{std::string(key), "1"}});
+    event->Trigger({{std::string(key), 1}});
 }
 
 void Utils::DiamondStatistics(std::string_view key1, std::string_view key2, int num) {
-    ClientCalls::CallStatEvent("钻石的数量统计", {{std::string(key1), Decimal(num)}});
-    ClientCalls::CallStatEvent("钻石的途径统计", {{std::string(key1), std::string(key2) + Decimal(num) + "钻石"}});
+    StatEvent::钻石的数量统计.Trigger({{std::string(key1), num}});
+    StatEvent::钻石的途径统计.Trigger({{std::string(key1), std::string(key2) + Decimal(num) + "钻石"}});
 }
 
 }  // namespace Game

@@ -62,6 +62,11 @@ TEST(OptionsTest, AutoplayStartsInThePlaySceneUnlessAnotherIsNamed) {
     EXPECT_NE(error.find("needs --level"), std::string::npos) << error;
 }
 
+TEST(OptionsTest, DeveloperPanelsOpenOnlyWhenAsked) {
+    EXPECT_FALSE(Parse({})->devPanels);
+    EXPECT_TRUE(Parse({"--dev-panels"})->devPanels);
+}
+
 TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
     struct Case {
         std::vector<const char*> args;
@@ -76,6 +81,7 @@ TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
                                            {{"--level", "0"}, "from 1 to 439"},
                                            {{"--level", "440"}, "from 1 to 439"},
                                            {{"--level", "7x"}, "from 1 to 439"},
+                                           {{"--data-dir", ""}, "needs a folder, not an empty path"},
                                            {{"--wat"}, "unknown option"}}) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, &error));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ TEST_F(ClientTest, CreateMakesTheKeptLiveRootWithoutModules) {
     EXPECT_EQ(Client::Ins(), client);
 }
 
-TEST_F(ClientTest, ModulesFinishingAtOnceRunTheWholeStartUpInsideInit) {
+TEST_F(ClientTest, ModulesFinishingAtOnceStartInsideInitAndTheRestFollowsTheHostsAnswer) {
     testing_support::LogCapture capture;
     Client* client = Client::Create();
     client->AddModule<HostModule>()->Setup("host", true);
@@ -86,13 +87,18 @@ TEST_F(ClientTest, ModulesFinishingAtOnceRunTheWholeStartUpInsideInit) {
         log.push_back("cb");
         initedInsideCallback = Client::IsInited();
     });
+    ASSERT_NE(client->Native, nullptr);
+    ASSERT_NE(client->Event, nullptr);
+    EXPECT_EQ(client->modList().size(), 7u);  // the two above, then bridge, event bus, adverts, analytics, purchases
+    // Each module starts inside the previous one's Init; the bridge then waits for "init".
+    EXPECT_EQ(log, (std::vector<std::string>{"host.Init", "later.Init", "later.Init returned", "host.Init returned"}));
+    EXPECT_FALSE(Client::IsInited());
+
+    log.clear();
+    test.StepFrames(2);  // the host answers one frame later, the bridge delivers one frame after that
+    EXPECT_EQ(log, (std::vector<std::string>{"host.Ready", "later.Ready", "cb"}));
     EXPECT_TRUE(Client::IsInited());
     EXPECT_FALSE(initedInsideCallback);
-    ASSERT_NE(client->Event, nullptr);
-    EXPECT_EQ(client->modList().size(), 3u);  // the two above, then the event bus
-    // Each module starts inside the previous one's Init, and so do the ready stage and the callback.
-    EXPECT_EQ(log, (std::vector<std::string>{"host.Init", "later.Init", "host.Ready", "later.Ready", "cb",
-                                             "later.Init returned", "host.Init returned"}));
     EXPECT_TRUE(capture.Contains("客户端开始初始化"));
     EXPECT_TRUE(capture.Contains("客户端初始化结束"));
 }
@@ -104,14 +110,16 @@ TEST_F(ClientTest, AWaitingModuleHoldsBackTheRestUntilItsContinuationRuns) {
     client->AddModule<LaterModule>()->Setup("later", true);
     int callbacks = 0;
     client->Init([&] { ++callbacks; });
+    test.StepFrames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"host.Init", "host.Init returned"}));
     EXPECT_FALSE(Client::IsInited());
     EXPECT_EQ(callbacks, 0);
 
     log.clear();
     host->pending();
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"later.Init", "host.Ready", "later.Ready", "later.Init returned"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"later.Init", "later.Init returned"}));
+    test.StepFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"later.Init", "later.Init returned", "host.Ready", "later.Ready"}));
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(Client::IsInited());
 }
@@ -120,8 +128,31 @@ TEST_F(ClientTest, WithOnlyTheExistingModulesTheCompletionStillRuns) {
     Client* client = Client::Create();
     bool done = false;
     client->Init([&] { done = true; });
+    test.StepFrames(2);
     EXPECT_TRUE(done);
     EXPECT_TRUE(client->Inited());
+}
+
+// A module whose destroy step fails.
+class FailingModule : public StepModule {
+public:
+    void Destroy() override { throw std::runtime_error("destroy failed"); }
+};
+
+TEST_F(ClientTest, AFailingDestroyStepStillEndsTheOtherModulesAndClearsTheRoot) {
+    testing_support::LogCapture capture;
+    Client* client = Client::Create();
+    client->AddModule<FailingModule>()->Setup("failing", true);
+    client->AddModule<HostModule>()->Setup("host", true);
+    client->Init({});
+    log.clear();
+    client->Destroy();
+    test.StepFrames(1);
+    EXPECT_EQ(Client::Ins(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"host.Destroy"}));
+    EXPECT_TRUE(capture.Contains("destroy failed", engine::LogLevel::Error));
+    Client* next = Client::Create();
+    EXPECT_EQ(Client::Ins(), next);
 }
 
 TEST_F(ClientTest, DestroyEndsEveryModuleInOrderAndClearsTheRoot) {

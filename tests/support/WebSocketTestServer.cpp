@@ -32,6 +32,7 @@ struct WebSocketTestServer::State {
     std::vector<std::string> greeting;
     Responder responder;
     bool refuse = false;
+    bool notReading = false;
     std::vector<std::string> frames;
     std::vector<int> closeCodes;
     int open = 0;
@@ -39,6 +40,7 @@ struct WebSocketTestServer::State {
 
     // Socket thread only.
     std::vector<std::weak_ptr<WebSocketTestSession>> sessions;
+    std::vector<std::shared_ptr<WebSocketTestSession>> idle;  // not reading: kept alive here
 
     template <class Change>
     void Update(Change change) {
@@ -62,9 +64,9 @@ public:
         });
     }
 
-    void Send(const std::string& text) {
+    void Send(const std::string& data, bool binary = false) {
         if (!open_) return;
-        outbox_.push_back(text);
+        outbox_.push_back({data, binary});
         WriteNext();
     }
 
@@ -107,13 +109,18 @@ private:
     void Opened() {
         open_ = true;
         std::vector<std::string> greeting;
+        bool notReading = false;
         server_.Update([&] {
             ++server_.open;
             ++server_.accepted;
             greeting = server_.greeting;
+            notReading = server_.notReading;
         });
         for (const std::string& frame : greeting) Send(frame);
-        Read();
+        if (notReading)
+            server_.idle.push_back(shared_from_this());
+        else
+            Read();
     }
 
     void Read() {
@@ -135,7 +142,8 @@ private:
     void WriteNext() {
         if (writing_ || outbox_.empty() || !open_) return;
         writing_ = true;
-        ws_.async_write(asio::buffer(outbox_.front()), [self = shared_from_this()](beast::error_code error, std::size_t) {
+        ws_.binary(outbox_.front().binary);
+        ws_.async_write(asio::buffer(outbox_.front().data), [self = shared_from_this()](beast::error_code error, std::size_t) {
             self->writing_ = false;
             if (error) return;
             self->outbox_.pop_front();
@@ -158,7 +166,11 @@ private:
     beast::flat_buffer buffer_;
     http::request<http::string_body> request_;
     beast::flat_buffer inbox_;
-    std::deque<std::string> outbox_;
+    struct Frame {
+        std::string data;
+        bool binary;
+    };
+    std::deque<Frame> outbox_;
     bool writing_ = false;
     bool open_ = false;
     bool closing_ = false;  // the server sent its close frame first
@@ -178,6 +190,7 @@ WebSocketTestServer::~WebSocketTestServer() {
     state_->listener.Stop([state = state_.get()] {
         for (const auto& weak : state->sessions)
             if (auto session = weak.lock()) session->Drop();
+        state->idle.clear();
     });
 }
 
@@ -200,10 +213,22 @@ void WebSocketTestServer::SetRefuseHandshake(bool refuse) {
     state_->refuse = refuse;
 }
 
+void WebSocketTestServer::SetNotReading(bool notReading) {
+    std::lock_guard lock(state_->mutex);
+    state_->notReading = notReading;
+}
+
 void WebSocketTestServer::SendToAll(const std::string& text) {
     asio::post(state_->listener.io(), [state = state_.get(), text] {
         for (const auto& weak : state->sessions)
             if (auto session = weak.lock()) session->Send(text);
+    });
+}
+
+void WebSocketTestServer::SendBinaryToAll(const std::string& bytes) {
+    asio::post(state_->listener.io(), [state = state_.get(), bytes] {
+        for (const auto& weak : state->sessions)
+            if (auto session = weak.lock()) session->Send(bytes, true);
     });
 }
 

@@ -28,9 +28,13 @@ public:
     void SetGreeting(std::vector<std::string> frames);  // sent to each connection once it is open
     void SetResponder(Responder responder);
     void SetRefuseHandshake(bool refuse);               // upgrades answered with 403 Forbidden
+    // Connections opened from now on read nothing (a peer that stops reading fills the
+    // sender's buffers).
+    void SetNotReading(bool notReading);
 
     // To every connection whose handshake the server has completed (see WaitForAccepted).
     void SendToAll(const std::string& text);
+    void SendBinaryToAll(const std::string& bytes);
     void CloseAll(int code, const std::string& reason);
 
     [[nodiscard]] std::vector<std::string> ReceivedFrames() const;

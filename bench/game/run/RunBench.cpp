@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/Autoplay.h"
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
@@ -124,7 +126,9 @@ void BM_ProgramClassicAutoplay100Turns(benchmark::State& state) {
         int turns = 0;
         {
             engine::Engine engine({.clock = std::make_unique<engine::FixedClock>(), .dataPath = options.dataDir});
-            if (!app::SetUpGame(engine, *platform, options)) {
+            app::SetUpGame(engine, *platform, options);
+            app::Autoplay autoplay(options);
+            if (!engine::SceneManager::LoadSceneAsync(options.scene)) {
                 state.SkipWithError("the play scene did not load");
                 break;
             }

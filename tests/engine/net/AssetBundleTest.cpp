@@ -1,6 +1,7 @@
 #include "engine/net/AssetBundle.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <fstream>
 
@@ -104,6 +105,37 @@ TEST_F(AssetBundleTest, DamagedEntryDataIsDetected) {
     ASSERT_TRUE(bundle.has_value());
     EXPECT_EQ(bundle->ReadBytes("data.txt"), std::nullopt);
     EXPECT_TRUE(log.Contains("data.txt", engine::LogLevel::Error));
+}
+
+TEST_F(AssetBundleTest, StoredEntryWithOneByteChangedIsRefused) {
+    const std::string content = R"({"title":"stored, not compressed"})";
+    {
+        int error = 0;
+        zip_t* zip = zip_open((dir / "bundle").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(zip, nullptr);
+        zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
+        const zip_int64_t index = zip_file_add(zip, "UI/Stored.json", source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0);
+        ASSERT_EQ(zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+    }
+    auto good = AssetBundle::OpenFile(dir / "bundle");
+    ASSERT_TRUE(good.has_value());
+    EXPECT_EQ(good->ReadText("UI/Stored.json"), content);
+
+    std::fstream file(dir / "bundle", std::ios::in | std::ios::out | std::ios::binary);
+    std::string archive((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t at = archive.find("stored, not");
+    ASSERT_NE(at, std::string::npos);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.put('S');
+    file.close();
+
+    LogCapture log;
+    auto damaged = AssetBundle::OpenFile(dir / "bundle");
+    ASSERT_TRUE(damaged.has_value());
+    EXPECT_EQ(damaged->ReadBytes("UI/Stored.json"), std::nullopt);
+    EXPECT_TRUE(log.Contains("UI/Stored.json is damaged", engine::LogLevel::Error));
 }
 
 TEST_F(AssetBundleTest, WriterRefusesPathsThatLeaveTheBundle) {

@@ -46,7 +46,7 @@ TEST(HttpClientFrameLoopTest, WebSocketEventsReachTheMainThreadThroughItsQueue) 
     engine::Engine& engine = test.engine();
     std::vector<std::string> handled;  // main thread only
 
-    engine::WebSocketClient socket({.onMessage = [&engine, &handled](const std::string& text) {
+    engine::WebSocketClient socket({.onMessage = [&engine, &handled](const std::string& text, bool) {
         engine.PostToMainThread([&handled, text] { handled.push_back(text); });
     }});
     ASSERT_TRUE(socket.Connect(server.Url()));

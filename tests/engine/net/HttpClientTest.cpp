@@ -14,6 +14,7 @@ namespace {
 
 using engine::HttpClient;
 using engine::HttpRequest;
+using engine::HttpRequestOptions;
 using engine::HttpResult;
 using testing_support::HttpTestReply;
 using testing_support::HttpTestServer;
@@ -219,6 +220,58 @@ TEST_F(HttpClientTest, CancelEndsTheRequestWithoutCallbacks) {
     server.ReleaseHeld();
     for (int i = 0; i < 10; ++i) client.Poll();
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(HttpClientTest, CancelFromItsOwnProgressCallbackIsSafe) {
+    server.SetReply("/big", {.body = std::string(2 * 1024 * 1024, 'd')});
+    std::shared_ptr<HttpRequest> request;
+    int progressCalls = 0, completeCalls = 0;
+    // A capture on the heap: the callback still reads it after cancelling.
+    const std::string owned(100, 'o');
+    request = client.Get(server.Url("/big"), {.onComplete = [&](const HttpRequest&) { ++completeCalls; },
+                                              .onProgress = [&request, &progressCalls, owned](const HttpRequest&) {
+                                                  request->Cancel();
+                                                  progressCalls += static_cast<int>(owned.size());
+                                              }});
+    Finish(request);
+    EXPECT_EQ(request->result(), HttpResult::Cancelled);
+    EXPECT_EQ(progressCalls, 100);
+    for (int i = 0; i < 10; ++i) client.Poll();
+    EXPECT_EQ(progressCalls, 100);
+    EXPECT_EQ(completeCalls, 0);
+}
+
+TEST_F(HttpClientTest, BodiesKeptInMemoryAreLimitedButDownloadsAreNot) {
+    testing_support::TempDir dir;
+    server.SetReply("/body", {.body = std::string(64 * 1024, 'b')});
+    struct Case {
+        std::size_t limit;
+        bool toFile;
+        HttpResult result;
+    };
+    for (const Case c : {Case{64 * 1024, false, HttpResult::Succeeded}, Case{64 * 1024 - 1, false, HttpResult::Failed},
+                         Case{100, true, HttpResult::Succeeded}}) {
+        auto request = client.Get(server.Url("/body"),
+                                  {.downloadPath = c.toFile ? dir / "body.bin" : std::filesystem::path(), .maxBodyBytes = c.limit});
+        Finish(request);
+        EXPECT_EQ(request->result(), c.result) << c.limit;
+        EXPECT_EQ(request->statusCode(), 200) << c.limit;
+        if (c.result == HttpResult::Failed) {
+            EXPECT_EQ(request->error(), "response larger than " + std::to_string(c.limit) + " bytes");
+            EXPECT_EQ(request->text(), "");
+        }
+    }
+    EXPECT_EQ(ReadFile(dir / "body.bin").size(), 64u * 1024);
+    EXPECT_EQ(HttpRequestOptions{}.maxBodyBytes, 32u * 1024 * 1024);
+}
+
+TEST_F(HttpClientTest, StatusIsKeptWhenTheBodyThenFails) {
+    server.SetReply("/cut", {.raw = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part of it"});
+    auto request = client.Get(server.Url("/cut"));
+    Finish(request);
+    EXPECT_EQ(request->result(), HttpResult::Failed);
+    EXPECT_EQ(request->statusCode(), 200);
+    EXPECT_FALSE(request->error().empty());
 }
 
 TEST_F(HttpClientTest, CallbacksMayStartAndCancelRequestsDuringThePoll) {

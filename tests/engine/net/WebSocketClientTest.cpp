@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "tests/engine/net/NetTestHelpers.h"
+#include "tests/engine/net/WebSocketEventLog.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WebSocketTestServer.h"
 
@@ -15,56 +14,9 @@ namespace {
 using engine::WebSocketAddress;
 using engine::WebSocketClient;
 using engine::WebSocketState;
+using net_test::EventLog;
 using testing_support::WebSocketTestServer;
 using namespace std::chrono_literals;
-
-// Records the events of one client as they arrive on its socket thread.
-class EventLog {
-public:
-    engine::WebSocketHandlers Handlers() {
-        return {.onOpen = [this] { Add("open"); },
-                .onMessage = [this](const std::string& text) { Add("message:" + text); },
-                .onClose = [this](const engine::WebSocketCloseInfo& info) {
-                    Add("close:" + std::to_string(info.code) + ":" + info.reason);
-                },
-                .onError = [this](const std::string& error) {
-                    Add("error");
-                    std::lock_guard lock(mutex_);
-                    lastError_ = error;
-                }};
-    }
-
-    bool WaitFor(const std::string& event, std::chrono::milliseconds timeout = 10s) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout, [&] { return std::find(events_.begin(), events_.end(), event) != events_.end(); });
-    }
-    bool WaitForCount(std::size_t count, std::chrono::milliseconds timeout = 10s) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout, [&] { return events_.size() >= count; });
-    }
-    std::vector<std::string> Events() {
-        std::lock_guard lock(mutex_);
-        return events_;
-    }
-    std::string LastError() {
-        std::lock_guard lock(mutex_);
-        return lastError_;
-    }
-
-private:
-    void Add(std::string event) {
-        {
-            std::lock_guard lock(mutex_);
-            events_.push_back(std::move(event));
-        }
-        changed_.notify_all();
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> events_;
-    std::string lastError_;
-};
 
 bool WaitForThreadEnd(const WebSocketClient& client) {
     return net_test::RunUntil([&] { return !client.socketThreadRunning(); }, [] {});
@@ -210,6 +162,75 @@ TEST(WebSocketClientTest, ShutdownWhileConnectingAndReconnectAfterClose) {
     }
     client.Close();
     ASSERT_TRUE(log.WaitFor("close:1000:"));
+}
+
+TEST(WebSocketClientTest, FramesQueuedBeforeCloseGoOutBeforeTheCloseFrame) {
+    WebSocketTestServer server;
+    EventLog log;
+    WebSocketClient client(log.Handlers());
+    ASSERT_TRUE(client.Connect(server.Url()));
+    ASSERT_TRUE(log.WaitFor("open"));
+    std::vector<std::string> sent;
+    for (int i = 0; i < 20; ++i) {
+        // Big frames keep writes in flight while Close is asked for.
+        sent.push_back(std::to_string(i) + std::string(i % 4 == 0 ? 256 * 1024 : 10, '.'));
+        ASSERT_TRUE(client.Send(sent.back()));
+    }
+    client.Close(1000, "done");
+    EXPECT_FALSE(client.Send("after close"));
+    ASSERT_TRUE(log.WaitFor("close:1000:"));
+    ASSERT_TRUE(server.WaitForNoOpenConnections(5s));
+    EXPECT_EQ(server.ReceivedFrames(), sent);
+    EXPECT_EQ(server.ClientCloseCodes(), std::vector<int>{1000});
+    EXPECT_EQ(log.Events(), (std::vector<std::string>{"open", "close:1000:"}));
+}
+
+TEST(WebSocketClientTest, FramesThatCannotGoOutWithinTheCloseTimeOutAreReported) {
+    WebSocketTestServer server;
+    server.SetNotReading(true);
+    std::size_t unsent = 0;
+    EventLog log;
+    engine::WebSocketHandlers handlers = log.Handlers();
+    handlers.onClose = [&, recordClose = handlers.onClose](const engine::WebSocketCloseInfo& info) {
+        unsent = info.unsentFrames;
+        recordClose(info);
+    };
+    WebSocketClient client(handlers);
+    ASSERT_TRUE(client.Connect(server.Url()));
+    ASSERT_TRUE(log.WaitFor("open"));
+    // Far more than the socket buffers hold: the peer reads nothing.
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(client.Send(std::string(4 * 1024 * 1024, 'x')));
+    client.Close();
+    ASSERT_TRUE(log.WaitFor("close:1006:", 15s));
+    EXPECT_EQ(log.Events(), (std::vector<std::string>{"open", "error", "close:1006:"}));
+    EXPECT_GT(unsent, 0u);
+    EXPECT_NE(log.LastError().find("not sent"), std::string::npos) << log.LastError();
+}
+
+TEST(WebSocketClientTest, BinaryFramesArriveAsBytesFlaggedBinary) {
+    WebSocketTestServer server;
+    EventLog log;
+    WebSocketClient client(log.Handlers());
+    ASSERT_TRUE(client.Connect(server.Url()));
+    ASSERT_TRUE(server.WaitForAccepted(1, 5s));
+    const std::string bytes("\x00\xff\x80z", 4);
+    server.SendBinaryToAll(bytes);
+    server.SendToAll("text");
+    ASSERT_TRUE(log.WaitFor("message:text"));
+    EXPECT_EQ(log.Events(), (std::vector<std::string>{"open", "binary:" + bytes, "message:text"}));
+}
+
+TEST(WebSocketClientTest, DestroyingTheClientWaitsForItsSocketThread) {
+    WebSocketTestServer server;
+    server.SetNotReading(true);  // the close frame is never answered
+    auto handlersAlive = std::make_shared<int>(0);
+    {
+        WebSocketClient client({.onOpen = [handlersAlive] {}});
+        ASSERT_TRUE(client.Connect(server.Url()));
+        ASSERT_TRUE(net_test::RunUntil([&] { return client.state() == WebSocketState::Open; }, [] {}));
+    }
+    // The socket thread held the last other copy of the handlers until it ended.
+    EXPECT_EQ(handlersAlive.use_count(), 1);
 }
 
 TEST(WebSocketClientTest, BadAddressIsRefusedAtOnce) {

@@ -1,0 +1,186 @@
+#include "client/native/desktop/DesktopScreens.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+// Far from the playfield, so the screens' own camera sees nothing but them.
+constexpr float kScreensX = 10000;
+constexpr int kSortingOrder = 1000;
+
+const Color kInk{0.95f, 0.96f, 1.0f, 1};
+const Color kMuted{0.62f, 0.66f, 0.78f, 1};
+const Color kAccent{0.42f, 0.36f, 0.91f, 1};
+const Color kGreen{0.18f, 0.72f, 0.44f, 1};
+const Color kGrey{0.36f, 0.38f, 0.46f, 1};
+
+RectTransform* Place(engine::Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
+                     Vector2 size) {
+    RectTransform* rect = RectTransform::Of(engine::SceneObject::CreateWith<RectTransform>(name));
+    rect->SetParent(parent, false);
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Image* Fill(RectTransform* rect, Color color) {
+    auto* image = rect->sceneObject()->AddComponent<engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+engine::Text* Label(RectTransform* rect, const std::string& text, int size, Color color) {
+    auto* label = rect->sceneObject()->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::Button* MakeButton(engine::Transform* parent, const char* name, const std::string& caption, Vector2 anchor,
+                           Vector2 position, Vector2 size, Color color) {
+    RectTransform* rect = Place(parent, name, anchor, anchor, position, size);
+    Fill(rect, color);
+    Label(Place(rect, "label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 56, kInk);
+    return rect->sceneObject()->AddComponent<engine::Button>();
+}
+
+// A kept root with its own overlay camera and a full-screen canvas; returns the canvas transform.
+engine::Transform* MakeScreen(const char* name, engine::Ref<engine::SceneObject>& holder) {
+    engine::SceneObject* root = engine::SceneObject::Create(name);
+    engine::DontDestroyOnLoad(root);
+    root->transform()->SetPosition({kScreensX, 0, 0});
+    holder = root;
+
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("Camera");
+    cameraObject->transform()->SetParent(root->transform(), false);
+    cameraObject->transform()->SetLocalPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(9.6f);
+    camera->SetClearsBackground(false);
+    camera->SetDepth(100);
+
+    if (!engine::EventSystem::current()) {
+        engine::SceneObject* events = engine::SceneObject::Create("EventSystem");
+        events->transform()->SetParent(root->transform(), false);
+        events->AddComponent<engine::EventSystem>();
+    }
+
+    engine::SceneObject* canvasObject = engine::SceneObject::CreateWith<RectTransform>("Canvas");
+    canvasObject->transform()->SetParent(root->transform(), false);
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetWorldCamera(camera);
+    canvas->SetSortingOrder(kSortingOrder);
+    canvasObject->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    return canvasObject->transform();
+}
+
+// Destroys a screen, then runs its one-shot answer (which may open the next screen).
+void Close(engine::Ref<engine::SceneObject>& screen, std::function<void(bool)>& answer, bool value) {
+    engine::Destroy(screen.Get());
+    screen = nullptr;
+    auto once = std::move(answer);
+    answer = nullptr;
+    if (once) once(value);
+}
+
+}  // namespace
+
+bool DesktopScreens::ShowAdvert(const std::string& placement, bool rewarded, std::function<void(bool)> onClose) {
+    if (advert_) return false;
+    engine::Transform* canvas = MakeScreen("DesktopAdvert", advert_);
+    Fill(Place(canvas, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0.07f, 0.08f, 0.13f, 1});
+    Label(Place(canvas, "Kind", {0.5f, 1}, {0.5f, 1}, {0, -360}, {900, 120}), rewarded ? "Rewarded video" : "Advert",
+          72, kInk);
+    RectTransform* poster = Place(canvas, "Poster", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {820, 620});
+    Fill(poster, kAccent);
+    Label(Place(poster, "Text", {0, 0}, {1, 1}, {0, 0}, {-60, -60}), "Desktop advert", 80, kInk);
+    if (!placement.empty())
+        Label(Place(canvas, "Placement", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -320}, {900, 80}), "Placement: " + placement,
+              44, kMuted);
+    countdown_ = Label(Place(canvas, "Countdown", {0.5f, 0}, {0.5f, 0}, {0, 420}, {900, 100}), "", 52, kMuted);
+    close_ = MakeButton(canvas, "Close", "X", {1, 1}, {-120, -120}, {150, 150}, kGrey);
+    close_->AddClickListener([this] { CloseAdvert(); });
+
+    rewarded_ = rewarded;
+    rewardAt_ = engine::Time::realtimeSinceStartup() + (rewarded ? kRewardSeconds : 0);
+    onAdvertClose_ = std::move(onClose);
+    Update();
+    return true;
+}
+
+bool DesktopScreens::ShowStore(const std::string& product, const std::string& price,
+                               std::function<void(bool)> onAnswer) {
+    if (store_) return false;
+    engine::Transform* canvas = MakeScreen("DesktopStore", store_);
+    Fill(Place(canvas, "Dim", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0, 0, 0, 0.6f});
+    RectTransform* card = Place(canvas, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 760});
+    Fill(card, {0.13f, 0.14f, 0.21f, 1});
+    Label(Place(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 100}), "Local store", 64, kInk);
+    Label(Place(card, "Product", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {800, 90}), product, 52, kInk);
+    Label(Place(card, "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 80}), price, 48, kMuted);
+    approve_ = MakeButton(card, "Approve", "Pay", {0.5f, 0}, {-200, 130}, {340, 130}, kGreen);
+    cancel_ = MakeButton(card, "Cancel", "Cancel", {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
+    approve_->AddClickListener([this] { AnswerStore(true); });
+    cancel_->AddClickListener([this] { AnswerStore(false); });
+    onStoreAnswer_ = std::move(onAnswer);
+    return true;
+}
+
+Vector2 DesktopScreens::ScreenPointOf(const engine::Button& button) {
+    engine::Canvas::ForceUpdateCanvases();
+    const RectTransform* rect = RectTransform::Of(&button);
+    const engine::Rect area = rect->rect();
+    const engine::Vector3 centre = rect->TransformPoint({area.center().x, area.center().y, 0});
+    return button.sceneObject()->GetComponentInParent<engine::Canvas>()->rootCanvas()->WorldToScreenPoint(centre);
+}
+
+void DesktopScreens::Update() {
+    if (!advert_ || !countdown_) return;
+    if (!rewarded_) {
+        countdown_->SetText("");
+        return;
+    }
+    const double left = rewardAt_ - engine::Time::realtimeSinceStartup();
+    countdown_->SetText(left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
+                                 : "Reward earned: close the advert");
+}
+
+void DesktopScreens::CloseAdvert() {
+    if (!advert_) return;
+    const bool watched = !rewarded_ || engine::Time::realtimeSinceStartup() >= rewardAt_;
+    Close(advert_, onAdvertClose_, watched);
+}
+
+void DesktopScreens::AnswerStore(bool approved) {
+    if (store_) Close(store_, onStoreAnswer_, approved);
+}
+
+void DesktopScreens::Reset() {
+    advert_ = nullptr;
+    store_ = nullptr;
+    onAdvertClose_ = nullptr;
+    onStoreAnswer_ = nullptr;
+}
