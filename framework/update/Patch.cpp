@@ -6,7 +6,7 @@ using foundation::json::JObject;
 using foundation::json::JObjectPtr;
 
 JObjectPtr Patch::ToJObject() const {
-    auto json = std::make_shared<JObject>();
+    auto json = JObject::Make();
     json->Add("Version", Version);
     json->Add("Size", Size);
     json->Add("MD5", MD5);
@@ -14,11 +14,11 @@ JObjectPtr Patch::ToJObject() const {
 }
 
 Patch Patch::FromJObject(const foundation::json::JToken& json) {
-    return {.Version = json.OptInt("Version", 0), .Size = json.OptFloat("Size", 0), .MD5 = json.OptString("MD5", "")};
+    return {.Version = json.OptMemberInt("Version", 0), .Size = json.OptMemberFloat("Size", 0), .MD5 = json.OptMemberString("MD5", "")};
 }
 
 JObjectPtr Patch::DicToJObj(const PatchDict& patches) {
-    auto json = std::make_shared<JObject>();
+    auto json = JObject::Make();
     for (const auto& [name, patch] : patches) json->Set(name, patch.ToJObject());
     return json;
 }

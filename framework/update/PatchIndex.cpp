@@ -15,11 +15,11 @@ using foundation::json::JObject;
 using foundation::json::JObjectPtr;
 
 PatchIndex::PatchIndex(const JObject& json, std::int32_t versionCode)
-    : Version(json.OptInt("Version", versionCode)),
-      PatchVersion(json.OptInt("PatchVersion", 0)),
-      PatchBaseURL(json.OptString("URL", "")),
-      PatchInfo(json.OptString("Info", "")),
-      Patches(Patch::CreateDicFromJObj(json.OptObject("Patches"))) {
+    : Version(json.OptMemberInt("Version", versionCode)),
+      PatchVersion(json.OptMemberInt("PatchVersion", 0)),
+      PatchBaseURL(json.OptMemberString("URL", "")),
+      PatchInfo(json.OptMemberString("Info", "")),
+      Patches(Patch::CreateDicFromJObj(json.OptMemberObject("Patches"))) {
     CalcTotalSize();
 }
 
@@ -71,7 +71,7 @@ void PatchIndex::CalcTotalSize() {
 }
 
 JObjectPtr PatchIndex::ToJObject() const {
-    auto json = std::make_shared<JObject>();
+    auto json = JObject::Make();
     json->Add("Version", Version);
     json->Add("PatchVersion", PatchVersion);
     json->Add("PatchBaseURL", PatchBaseURL);
@@ -106,6 +106,6 @@ std::optional<PatchIndex> PatchIndex::ReadFromFile(const std::filesystem::path& 
 }
 
 MainPakIndex::MainPakIndex(const JObject& json, std::int32_t versionCode)
-    : Version(json.OptInt("Version", versionCode)), URL(json.OptString("URL", "")), Info(json.OptString("Info", "")) {}
+    : Version(json.OptMemberInt("Version", versionCode)), URL(json.OptMemberString("URL", "")), Info(json.OptMemberString("Info", "")) {}
 
 }  // namespace framework

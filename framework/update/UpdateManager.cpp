@@ -107,14 +107,14 @@ void UpdateManager::SendCheck() {
         if (IUpdateListener* listener = Listener()) listener->OnError("no update address is configured");
         return;
     }
-    JObject payload;
-    payload.Add("version", VersionCode);
-    payload.Add("patchVersion", PatchVersionCode());
+    const JObjectPtr payload = JObject::Make();
+    payload->Add("version", VersionCode);
+    payload->Add("patchVersion", PatchVersionCode());
     if (CustomData)
-        for (const JObject::Member& member : *CustomData) payload.Set(member.key, member.value->Copy());
+        for (const JObject::Member& member : *CustomData) payload->Set(member.key, member.value->Copy());
     const engine::Ref<UpdateManager> self(this);
     HttpManager::Post(
-        CheckUpdateUrl, {{"P", payload.ToString()}},
+        CheckUpdateUrl, {{"P", payload->ToString()}},
         [self](const std::optional<std::string>& error, const engine::HttpRequest& www) {
             if (!self) return;
             if (error) {
@@ -143,10 +143,10 @@ void UpdateManager::OnCheckReply(const std::string& text) {
         if (listener) listener->OnError(serviceError->OptString());
         return;
     }
-    const JObjectPtr answer = reply->OptObject("P");
-    const JObject empty;
-    const JObject& body = answer ? *answer : empty;
-    const auto type = static_cast<UpdateType>(body.OptInt("Type", 0));
+    JObjectPtr answer = reply->OptMemberObject("P");
+    if (!answer) answer = JObject::Make();
+    const JObject& body = *answer;
+    const auto type = static_cast<UpdateType>(body.OptMemberInt("Type", 0));
     switch (type) {
         case UpdateType::Patch: {
             PatchIndex index(body, VersionCode);

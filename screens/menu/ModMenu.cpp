@@ -68,7 +68,7 @@ void ModMenu::CheckUpdateIfNeed() {
     if (ui::TimeUtil::Timestamp() - passUpdateTime <= kUpdateCheckInterval) return;
     Client* client = Client::Ins();
     if (!client) return;
-    auto data = std::make_shared<foundation::json::JObject>();
+    auto data = foundation::json::JObject::Make();
     data->Add("appId", client->Config->QuorvaAppID);
     data->Add("pkgType", client->Native ? client->Native->GetPkgType() : std::string());
     data->Add("udid", NativeModule::GetDeviceID());

@@ -33,6 +33,7 @@ struct RewardedVideoTest : ::testing::Test {
         test.engine().AddSystem(render);
         app::Options options;
         options.mode = ::GameType::Classic;
+        options.scene = "Game";
         app::RegisterScenes(options);
         app::StartClient();
         engine::SceneManager::LoadSceneAsync("Game");

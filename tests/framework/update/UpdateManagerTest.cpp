@@ -52,7 +52,7 @@ TEST_F(UpdateManagerTest, SwitchedOffItSendsNothingAndHasNoPatchLevel) {
 TEST_F(UpdateManagerTest, NoUpdateWithMatchingFilesPassesAndTheCheckCarriesVersionsAndCustomData) {
     AnswerCheck("{\"Type\":0}");
     UpdateManager& manager = Manager();
-    auto data = std::make_shared<JObject>();
+    auto data = JObject::Make();
     data->Add("appId", "quorva-app");
     data->Add("version", "ignored? no: replaced");
     manager.CheckUpdate(server.Url("/check"), data, &listener);
@@ -64,9 +64,9 @@ TEST_F(UpdateManagerTest, NoUpdateWithMatchingFilesPassesAndTheCheckCarriesVersi
     EXPECT_EQ(requests[0].method, "POST");
     const auto form = JObject::Parse(requests[0].FormValue("P").value_or(""));
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->OptString("appId", ""), "quorva-app");
-    EXPECT_EQ(form->OptInt("patchVersion", -5), 0);
-    EXPECT_EQ(form->OptString("version", ""), "ignored? no: replaced");  // custom data replaces members
+    EXPECT_EQ(form->OptMemberString("appId", ""), "quorva-app");
+    EXPECT_EQ(form->OptMemberInt("patchVersion", -5), 0);
+    EXPECT_EQ(form->OptMemberString("version", ""), "ignored? no: replaced");  // custom data replaces members
 }
 
 TEST_F(UpdateManagerTest, AMainUpdateOpensItsPageOnlyWhenItIsHttps) {

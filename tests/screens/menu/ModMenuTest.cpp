@@ -102,7 +102,7 @@ TEST_F(ModMenuTest, AResumeChecksForUpdatesOnlyMoreThanThreeHoursAfterAPassedChe
     ASSERT_TRUE(form);
     for (const char* member : {"version", "patchVersion", "appId", "pkgType", "udid"})
         EXPECT_FALSE((*form)[member]->IsNone()) << member;
-    EXPECT_EQ(form->OptString("udid", ""), NativeModule::GetDeviceID());
+    EXPECT_EQ(form->OptMemberString("udid", ""), NativeModule::GetDeviceID());
     EXPECT_EQ(menu->hasPatch, 0);  // a pass without a patch only records its time
 }
 
