@@ -92,6 +92,8 @@ TEST_F(MainBoardTest, EachModeOpensAtItsLevelAndOtherwiseTellsWhichLevelToWin) {
         EXPECT_EQ(Toast(), c.toast);
         EXPECT_EQ(MainBoardOnTop(), board);
     }
+    test.StepSeconds(0.3);
+    Screenshot("unlock-toast.png");
 }
 
 TEST_F(MainBoardTest, ClassicStartsOnceUnlockedAndTheMainPageClosesBeforeTheSwitch) {
