@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "app/ClientStart.h"
+#include "app/DeveloperPanels.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
 #include "engine/core/Debug.h"
@@ -45,6 +47,8 @@ int RunGame(const Options& options) {
     engine::Prefs::Open(options.dataDir / "prefs.txt");
     platform->Attach(engine);
     engine.Emplace<engine::TweenSystem>(engine);
+    std::optional<DeveloperPanels> panels;
+    if (options.devPanels) panels.emplace(platform->render());
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
@@ -54,6 +58,7 @@ int RunGame(const Options& options) {
         engine.RunFrame();
     const bool screenshotWritten = options.screenshot.empty() || platform->SaveScreenshot(options.screenshot.string());
     engine.Shutdown();
+    panels.reset();
     engine::Prefs::Close();
     engine::Debug::SetLogFile("");
     return screenshotWritten ? 0 : 1;
