@@ -2,7 +2,10 @@
 
 #include "client/AsyncExt.h"
 #include "client/EventModule.h"
+#include "client/account/LoginModule.h"
 #include "client/native/NativeModule.h"
+#include "client/notify/NotificationModule.h"
+#include "client/wordfilter/WordFilterModule.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
@@ -37,6 +40,9 @@ void Client::AddModules() {
     // Start order; the services not built yet join this list where their turn is.
     Native = AddModule<NativeModule>();
     Event = AddModule<EventModule>();
+    Login = AddModule<LoginModule>();
+    Notification = AddModule<NotificationModule>();
+    WordFilter = AddModule<WordFilterModule>();
 }
 
 void Client::Init(std::function<void()> cb) {
@@ -65,6 +71,14 @@ void Client::Destroy() {
 }
 
 void Client::Awake() { Config = ClientConfig::Load(); }
+
+void Client::OnApplicationPause(bool paused) {
+    if (!IsInited()) return;
+    if (paused)
+        Notification->Register();
+    else
+        Notification->Clean();
+}
 
 void Client::OnDestroy() {
     for (BaseModule* module : modList_) {
