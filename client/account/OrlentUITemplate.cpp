@@ -43,7 +43,7 @@ void BuildLogin(OrlentUI& screen, RectTransform* panel) {
     Caption(screen, page, "账号登录", "Log in", {0, 470}, 60);
     screen.inpLoginUserName = MakeInput(page, "UserName", "用户名 / User name", {0, 300}, kInputSize, false);
     screen.inpLoginPassword = MakeInput(page, "Password", "密码 / Password", {0, 160}, kInputSize, true);
-    screen.togLoginCheck = MakeToggle(page, "Agree", "我已阅读并同意用户协议和隐私政策 / I agree to the terms", {0, 40});
+    screen.togLoginCheck = MakeToggle(page, "Agree", "同意用户协议和隐私政策 / I agree", {0, 40});
     screen.btnLogin = MakeButton(page, "BtnLogin", "登录 Log in", {-190, -100}, kButtonSize, kAccent);
     screen.btnToRegister = MakeButton(page, "BtnToRegister", "注册 Register", {190, -100}, kButtonSize, kPlain);
     screen.btnQuickLogin = MakeButton(page, "BtnQuickLogin", "游客登录 Visitor", {-190, -240}, kButtonSize, kPlain);
@@ -59,7 +59,7 @@ void BuildRegister(OrlentUI& screen, RectTransform* panel) {
     screen.inpRegisterUserName = MakeInput(page, "UserName", "用户名 6-16位 / User name", {0, 320}, kInputSize, false);
     screen.inpRegisterPassword = MakeInput(page, "Password", "密码 6-16位 / Password", {0, 190}, kInputSize, true);
     screen.inpRegisterCheck = MakeInput(page, "Check", "再次输入密码 / Repeat", {0, 60}, kInputSize, true);
-    screen.togRegiserCheck = MakeToggle(page, "Agree", "我已阅读并同意用户协议和隐私政策 / I agree to the terms", {0, -50});
+    screen.togRegiserCheck = MakeToggle(page, "Agree", "同意用户协议和隐私政策 / I agree", {0, -50});
     RectTransform* tip = Box(page, "AgreementTip", {0, -120}, {800, 60});
     Label(tip, "注册即表示同意用户协议 / Registering accepts the terms", 30, kMuted);
     screen.goArgeementTip = tip->sceneObject();

@@ -78,7 +78,7 @@ engine::Toggle* MakeToggle(engine::Transform* parent, const std::string& name, c
     Fill(box, kField);
     engine::Image* check = Fill(Box(box, "Check", {0, 0}, {34, 34}), kAccent);
     check->SetRaycastTarget(false);
-    engine::Text* text = Label(Rect(rect, "Label", {0, 0}, {1, 1}, {50, 0}, {-100, 0}), caption, 34, kMuted);
+    engine::Text* text = Label(Rect(rect, "Label", {0, 0}, {1, 1}, {50, 0}, {-100, 0}), caption, 32, kMuted);
     text->SetAlignment(engine::TextAnchor::MiddleLeft);
     auto* toggle = box->sceneObject()->AddComponent<engine::Toggle>();
     toggle->SetGraphic(check);
