@@ -89,7 +89,9 @@ TEST_F(ClientTest, ModulesFinishingAtOnceStartInsideInitAndTheRestFollowsTheHost
     });
     ASSERT_NE(client->Native, nullptr);
     ASSERT_NE(client->Event, nullptr);
-    EXPECT_EQ(client->modList().size(), 4u);  // the two above, then the host bridge and the event bus
+    // The two above, then the host bridge, the event bus, the account login, the notifications
+    // and the word filter.
+    EXPECT_EQ(client->modList().size(), 7u);
     // Each module starts inside the previous one's Init; the bridge then waits for "init".
     EXPECT_EQ(log, (std::vector<std::string>{"host.Init", "later.Init", "later.Init returned", "host.Init returned"}));
     EXPECT_FALSE(Client::IsInited());

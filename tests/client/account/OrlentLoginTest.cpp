@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "client/account/LoginModule.h"
@@ -212,4 +213,33 @@ TEST_F(OrlentLoginTest, TheUserCentreAddressCarriesItsDataPercentEncoded) {
     QRCodeDialog* dialog = menu->sceneObject()->GetComponentInChildren<QRCodeDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->imgQRCode->texture());
+}
+
+TEST_F(OrlentLoginTest, TheLoginModuleRoutesToTheHostOrToTheAccountScreen) {
+    StartClient();
+    StepUntil([&] { return Client::IsInited(); });
+    DesktopHost::Instance().StartRecordingCalls();
+    DesktopHost::Instance().Raise("User.Logout", "{}");  // heard, and nothing happens
+
+    JObjectPtr hostReply;
+    bool answered = false;
+    client->Login->Login(true, [&](const JObjectPtr& reply) {
+        answered = true;
+        hostReply = reply;
+    });
+    StepUntil([&] { return answered; });
+    EXPECT_TRUE(answered);
+    client->Login->OpenUserCenter();
+    const auto& calls = DesktopHost::Instance().calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "login"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "openUserCenter"), calls.end());
+    EXPECT_TRUE(peer.server.Requests().empty());
+
+    // With the account service the log-in is the account screen's log-in page.
+    client->Config->UseTrevok = true;
+    client->Login->Login(false, nullptr);
+    scene.test.StepFrames(1);
+    OrlentUI* screen = menu->sceneObject()->GetComponentInChildren<OrlentUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->goLogin->activeSelf());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -74,18 +75,24 @@ TEST(NotificationTimeTest, LocalWallTimesBecomeUtcMilliseconds) {
 TEST(NotificationModuleTest, PauseHandsTheRemindersToTheHostAndResumeClearsThem) {
     NativeFixture fixture;
     fixture.StartClient();
-    fixture.test.StepFrames(3);
-    ASSERT_TRUE(Client::IsInited());
-    const auto file = fixture.test.dataPath() / "host" / "notifications.json";
-    DesktopHost::Instance().StartRecordingCalls();
-
-    fixture.client->OnApplicationPause(true);  // nothing listed: nothing sent
-    EXPECT_TRUE(DesktopHost::Instance().calls().empty());
-
     auto info = std::make_shared<NotificationInfo>();
     info->Title = "每日奖励";
     info->Message = "Your diamonds are waiting";
     info->Time.AddSecond = 60;
+    fixture.client->Notification->AddRepeat(info);
+    fixture.client->OnApplicationPause(true);  // before the start-up has finished: nothing
+    EXPECT_EQ(std::count(DesktopHost::Instance().calls().begin(), DesktopHost::Instance().calls().end(),
+                         "localNotification"),
+              0);
+    fixture.test.StepFrames(3);
+    ASSERT_TRUE(Client::IsInited());
+    const auto file = fixture.test.dataPath() / "host" / "notifications.json";
+
+    fixture.client->Notification->RepeatDayMessage.clear();
+    DesktopHost::Instance().StartRecordingCalls();
+    fixture.client->OnApplicationPause(true);  // nothing listed: nothing sent
+    EXPECT_TRUE(DesktopHost::Instance().calls().empty());
+
     fixture.client->Notification->AddRepeat(info);
     fixture.client->Notification->AddRepeat(info);  // the same reminder once
     fixture.client->OnApplicationPause(true);
