@@ -79,23 +79,23 @@ void OrlentLogin::Post(const std::string& path, const std::vector<engine::HttpFo
                                        });
 }
 
-void OrlentLogin::Register(const std::string& username, const std::string& password, LoginCallback cb) {
-    ui::WaitTip::Show();
+void OrlentLogin::PostAccount(const char* action, const std::string& path, const std::string& username,
+                              const std::string& password, LoginCallback cb) {
     const std::string device = NativeModule::GetDeviceID();
-    LogVerbose("[Orlent] Register: AppID=" + AppID + " Device=" + device + " Version=" + ORLENT_VERSION +
-               " Username=" + username);
-    Post("/ucenter/user/register_with_username",
+    LogVerbose(std::string("[Orlent] ") + action + ": AppID=" + AppID + " Device=" + device +
+               " Version=" + ORLENT_VERSION + " Username=" + username);
+    Post(path,
          {{"username", username}, {"pwd", password}, {"appid", AppID}, {"device", device}, {"version", ORLENT_VERSION}},
          std::move(cb));
 }
 
+void OrlentLogin::Register(const std::string& username, const std::string& password, LoginCallback cb) {
+    ui::WaitTip::Show();
+    PostAccount("Register", "/ucenter/user/register_with_username", username, password, std::move(cb));
+}
+
 void OrlentLogin::Login(const std::string& username, const std::string& password, LoginCallback cb) {
-    const std::string device = NativeModule::GetDeviceID();
-    LogVerbose("[Orlent] Login: AppID=" + AppID + " Device=" + device + " Version=" + ORLENT_VERSION +
-               " Username=" + username);
-    Post("/ucenter/user/login_with_username",
-         {{"username", username}, {"pwd", password}, {"appid", AppID}, {"device", device}, {"version", ORLENT_VERSION}},
-         std::move(cb));
+    PostAccount("Login", "/ucenter/user/login_with_username", username, password, std::move(cb));
 }
 
 void OrlentLogin::QuickLogin(LoginCallback cb) {

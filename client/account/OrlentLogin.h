@@ -68,4 +68,7 @@ public:
 
 private:
     static void Post(const std::string& path, const std::vector<engine::HttpFormField>& form, LoginCallback cb);
+    // A post of a user name and password (registration or log-in), logged without the password.
+    static void PostAccount(const char* action, const std::string& path, const std::string& username,
+                            const std::string& password, LoginCallback cb);
 };

@@ -156,11 +156,24 @@ void OrlentUI::ShowFindPassword() {
     if (imgQRCode) imgQRCode->SetTexture(screen_kit::QrTexture(OrlentLogin::FindPassword()));
 }
 
+OrlentUI::LoginCallback OrlentUI::Answer() {
+    engine::Ref<OrlentUI> self = this;
+    return [self](const JObjectPtr& data) {
+        if (self)
+            self->ReqCallback(data);
+        else
+            ui::WaitTip::Hide();
+    };
+}
+
+bool OrlentUI::LoginConsent() {
+    if (togLoginCheck && togLoginCheck->isOn()) return true;
+    ui::CommonTip::Show(LocalizedUtil::T("UI_ORLENTUI_DOCHECK"));
+    return false;
+}
+
 void OrlentUI::DoLogin() {
-    if (!togLoginCheck || !togLoginCheck->isOn()) {
-        ui::CommonTip::Show(LocalizedUtil::T("UI_ORLENTUI_DOCHECK"));
-        return;
-    }
+    if (!LoginConsent()) return;
     username = TextOf(inpLoginUserName);
     password = TextOf(inpLoginPassword);
     if (username.empty() || password.empty()) {
@@ -169,13 +182,7 @@ void OrlentUI::DoLogin() {
         return;
     }
     ui::WaitTip::Show();
-    engine::Ref<OrlentUI> self = this;
-    OrlentLogin::Login(username, password, [self](const JObjectPtr& data) {
-        if (self)
-            self->ReqCallback(data);
-        else
-            ui::WaitTip::Hide();
-    });
+    OrlentLogin::Login(username, password, Answer());
 }
 
 void OrlentUI::DoRegister() {
@@ -202,28 +209,13 @@ void OrlentUI::DoRegister() {
         return;
     }
     ui::WaitTip::Show();
-    engine::Ref<OrlentUI> self = this;
-    OrlentLogin::Register(name, pwd, [self](const JObjectPtr& data) {
-        if (self)
-            self->ReqCallback(data);
-        else
-            ui::WaitTip::Hide();
-    });
+    OrlentLogin::Register(name, pwd, Answer());
 }
 
 void OrlentUI::DoQuickLogin() {
-    if (!togLoginCheck || !togLoginCheck->isOn()) {
-        ui::CommonTip::Show(LocalizedUtil::T("UI_ORLENTUI_DOCHECK"));
-        return;
-    }
+    if (!LoginConsent()) return;
     ui::WaitTip::Show();
-    engine::Ref<OrlentUI> self = this;
-    OrlentLogin::QuickLogin([self](const JObjectPtr& data) {
-        if (self)
-            self->ReqCallback(data);
-        else
-            ui::WaitTip::Hide();
-    });
+    OrlentLogin::QuickLogin(Answer());
 }
 
 void OrlentUI::ReqCallback(const JObjectPtr& data) {

@@ -83,4 +83,9 @@ public:
 private:
     void Wire(const engine::Ref<engine::Button>& button, void (OrlentUI::*handler)());
     void CallOnLogin(const foundation::json::JObjectPtr& result);
+    // The answer of a request sent from this screen; once the screen is gone it only hides the
+    // busy indicator.
+    [[nodiscard]] LoginCallback Answer();
+    // True when the log-in page's agreement is ticked; otherwise says so in a toast.
+    bool LoginConsent();
 };
