@@ -13,6 +13,7 @@
 #include "foundation/json/JObject.h"
 #include "tests/client/account/AccountFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/ui/support/Screenshot.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ TEST_F(OrlentLoginTest, TheUserCentreAddressCarriesItsDataPercentEncoded) {
     QRCodeDialog* dialog = menu->sceneObject()->GetComponentInChildren<QRCodeDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->imgQRCode->texture());
+    EXPECT_TRUE(ui_test::Screenshot(render, "user-centre-qr.png"));
 }
 
 TEST_F(OrlentLoginTest, TheLoginModuleRoutesToTheHostOrToTheAccountScreen) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "tests/client/account/AccountFixture.h"
@@ -238,4 +240,62 @@ TEST_F(OrlentUITest, ScreenshotOfTheBindingPageWithChineseTyped) {
     scene.test.StepFrames(2);
     EXPECT_EQ(login->inpLoginUserName->text(), "玩家一号");
     EXPECT_TRUE(ui_test::Screenshot(render, "account-login-chinese.png"));
+}
+
+TEST_F(OrlentUITest, TheScreenFollowsTheConfigurationAndTheLanguage) {
+    struct Case {
+        bool tv;
+        bool qr;
+        const char* typeName;
+        bool resetButton;
+        bool agreementTip;
+    };
+    const Case cases[] = {
+        {false, false, "test", false, true},
+        {true, true, "test", true, true},
+        {true, true, "google_play", false, false},
+        {false, true, "cn_base", false, false},
+    };
+    client->Config->Version = "1.4.2";
+    for (const Case& c : cases) {
+        client->Config->TVMode = c.tv;
+        client->Config->SupportQRCode = c.qr;
+        client->Config->TypeName = c.typeName;
+        OrlentUI* screen = Open(OrlentUIType::Login);
+        ASSERT_NE(screen, nullptr) << c.typeName;
+        EXPECT_EQ(screen->goFindPasswordButton->activeSelf(), c.resetButton) << c.typeName;
+        EXPECT_EQ(screen->txtTip->sceneObject()->activeSelf(), c.tv) << c.typeName;
+        EXPECT_EQ(screen->txtTip->text(), OrlentLogin::LoginTip);
+        EXPECT_EQ(screen->txtVersion->text().rfind("v1.4.2\n<size=25>", 0), 0u);
+        EXPECT_TRUE(screen->goCNs[0]->activeSelf());  // the tables are Chinese
+        EXPECT_FALSE(screen->goENs[0]->activeSelf());
+        ClickOn(*screen->btnToRegister);
+        EXPECT_EQ(screen->goArgeementTip->activeSelf(), c.agreementTip) << c.typeName;
+        menu->Back(true);
+        scene.test.StepFrames(1);
+    }
+}
+
+TEST_F(OrlentUITest, InTvModeThePasswordResetIsAQrCode) {
+    client->Config->TVMode = true;
+    client->Config->SupportQRCode = true;
+    OrlentUI* screen = Open(OrlentUIType::Login);
+    ClickOn(*screen->btnFindPassword);
+    EXPECT_EQ(screenPage(), "reset");
+    ASSERT_TRUE(screen->imgQRCode->texture());
+    EXPECT_TRUE(ui_test::Screenshot(render, "account-reset-qr.png"));
+    ClickOn(*screen->btnResetBack);
+    EXPECT_EQ(screenPage(), "login");
+}
+
+TEST_F(OrlentUITest, ThePageButtonsOpenTheServicePagesThroughTheHost) {
+    DesktopHost::Instance().SetBrowserOpener("true");  // opens nothing
+    DesktopHost::Instance().StartRecordingCalls();
+    OrlentUI* screen = Open(OrlentUIType::About);
+    ClickOn(*screen->btnTerms);
+    ClickOn(*screen->btnPrivacy);
+    ClickOn(*screen->btnFeedBack);
+    const auto& calls = DesktopHost::Instance().calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "openWebView"), 3);
+    DesktopHost::Instance().SetBrowserOpener("xdg-open");
 }

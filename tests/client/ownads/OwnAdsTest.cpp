@@ -20,6 +20,7 @@
 #include "tests/client/native/ClickButton.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/support/Screenshot.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ TEST_F(OwnAdsTest, AnAdvertIsFetchedItsPictureCachedAndShownWithItsQrCode) {
     EXPECT_FALSE(dialog->btnBack->sceneObject()->activeSelf());  // hidden for the first 3 seconds
     scene.test.StepFrames(200);
     EXPECT_TRUE(dialog->btnBack->sceneObject()->activeSelf());
+    EXPECT_TRUE(ui_test::Screenshot(render, "own-advert-dialog.png"));
 
     // One file per advert and address, written whole; the next load reads it, without a request.
     const auto file = ad_picture_cache::FileOf(ads.AdInfo->texturePath, ads.AdInfo->ImageUrl);
