@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/Autoplay.h"
 #include "app/ClientStart.h"
+#include "app/DataFolder.h"
 #include "app/DeveloperPanels.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace app {
@@ -32,6 +35,11 @@ int RunGame(const Options& options) {
         return 1;
     }
     std::string error;
+    const std::unique_ptr<DataFolder> dataFolder = DataFolder::Open(options.dataDir, error);  // held to the end
+    if (!dataFolder) {
+        std::fprintf(stderr, "brickfield: %s\n", error.c_str());
+        return 1;
+    }
     std::unique_ptr<Platform> platform = Platform::Create(options, error);  // outlives the engine
     if (!platform) {
         std::fprintf(stderr, "brickfield: %s\n", error.c_str());
@@ -48,11 +56,13 @@ int RunGame(const Options& options) {
     platform->Attach(engine);
     engine.Emplace<engine::TweenSystem>(engine);
     std::optional<DeveloperPanels> panels;
-    if (options.devPanels) panels.emplace(platform->render());
+    if (auto* render = engine.Find<engine::RenderSystem>(); render && options.devPanels) panels.emplace(*render);
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
     StartClient();
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace(options);
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
         engine.RunFrame();
@@ -61,7 +71,7 @@ int RunGame(const Options& options) {
     panels.reset();
     engine::Prefs::Close();
     engine::Debug::SetLogFile("");
-    return screenshotWritten ? 0 : 1;
+    return screenshotWritten && !(autoplay && autoplay->failed()) ? 0 : 1;
 }
 
 }  // namespace app

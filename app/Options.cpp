@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/core/TextLines.h"
+#include "engine/core/NumberText.h"
 #include "game/core/Constants.h"
 
 namespace app {
@@ -68,7 +68,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--frames") {
             int frames = 0;
             if (!value(text)) return std::nullopt;
-            if (!engine::ParseNumber(text, frames) || frames < 0) {
+            if (!engine::number_text::ParseNumber(text, frames) || frames < 0) {
                 error = "--frames needs a whole number of frames, not \"" + std::string(text) + "\"";
                 return std::nullopt;
             }
@@ -76,13 +76,17 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             if (!value(text)) return std::nullopt;
-            if (!engine::ParseNumber(text, seed)) {
+            if (!engine::number_text::ParseNumber(text, seed)) {
                 error = "--seed needs a whole number from 0 to 4294967295, not \"" + std::string(text) + "\"";
                 return std::nullopt;
             }
             options.seed = seed;
         } else if (arg == "--data-dir") {
             if (!value(text)) return std::nullopt;
+            if (text.empty()) {
+                error = "--data-dir needs a folder, not an empty path";
+                return std::nullopt;
+            }
             options.dataDir = std::filesystem::path(text);
         } else if (arg == "--screenshot") {
             if (!value(text)) return std::nullopt;
@@ -104,7 +108,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--level") {
             int level = 0;
             if (!value(text)) return std::nullopt;
-            if (!engine::ParseNumber(text, level) || level < 1 || level >= Game::Constants::Hundred_Level) {
+            if (!engine::number_text::ParseNumber(text, level) || level < 1 || level >= Game::Constants::Hundred_Level) {
                 error = "--level needs a level number from 1 to 439, not \"" + std::string(text) + "\"";
                 return std::nullopt;
             }

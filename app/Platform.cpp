@@ -15,11 +15,9 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, std::string& 
         {.mode = options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window,
          .title = "Brickfield",
          .width = 540,
-         .height = 960});
-    if (!display) {
-        error = options.headless ? "cannot make the offscreen surface" : "cannot open the window";
-        return nullptr;
-    }
+         .height = 960},
+        &error);
+    if (!display) return nullptr;
     // A window paces itself; headless runs go as fast as they can.
     if (!options.headless) engine::Screen::SetTargetFrameRate(60);
     std::unique_ptr<Platform> platform(new Platform(std::move(display), options.headless));

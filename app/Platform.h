@@ -24,7 +24,6 @@ public:
 
     // Makes the engine's systems in frame order: input first, prefs last.
     void Attach(engine::Engine& engine);
-    [[nodiscard]] engine::RenderSystem& render() { return *render_; }
     // Writes the last frame drawn as PNG.
     [[nodiscard]] bool SaveScreenshot(const std::string& path) { return render_ && render_->SaveScreenshot(path); }
 

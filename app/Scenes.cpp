@@ -1,6 +1,5 @@
 #include "app/Scenes.h"
 
-#include "app/Autoplay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameModel.h"
@@ -24,7 +23,6 @@ void RegisterScenes(const Options& options) {
     engine::SceneManager::Register("Menu", [] {});
     Game::RegisterGameScene();
     SetUpDevelopmentRun(options);
-    if (options.autoplay) StartAutoplay(options);
 }
 
 }  // namespace app

@@ -3,6 +3,9 @@
 #include "client/AsyncExt.h"
 #include "client/EventModule.h"
 #include "client/account/LoginModule.h"
+#include "client/ads/AdsModule.h"
+#include "client/analytics/AnalytcsModule.h"
+#include "client/iap/IAPModule.h"
 #include "client/native/NativeModule.h"
 #include "client/notify/NotificationModule.h"
 #include "client/wordfilter/WordFilterModule.h"
@@ -37,10 +40,13 @@ bool Client::IsInited() {
 }
 
 void Client::AddModules() {
-    // Start order; the services not built yet join this list where their turn is.
+    // Start order.
     Native = AddModule<NativeModule>();
     Event = AddModule<EventModule>();
+    Ads = AddModule<AdsModule>();
+    Analytcs = AddModule<AnalytcsModule>();
     Login = AddModule<LoginModule>();
+    IAP = AddModule<IAPModule>();
     Notification = AddModule<NotificationModule>();
     WordFilter = AddModule<WordFilterModule>();
 }

@@ -10,7 +10,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 
+class AdsModule;
+class AnalytcsModule;
 class EventModule;
+class IAPModule;
 class LoginModule;
 class NativeModule;
 class NotificationModule;
@@ -63,7 +66,10 @@ public:
     std::unique_ptr<ClientConfig> Config;  // loaded when the component is created
     NativeModule* Native = nullptr;        // host bridge
     EventModule* Event = nullptr;          // event bus
+    AdsModule* Ads = nullptr;              // adverts
+    AnalytcsModule* Analytcs = nullptr;    // analytics and the game-center start
     LoginModule* Login = nullptr;          // account login
+    IAPModule* IAP = nullptr;              // purchases
     NotificationModule* Notification = nullptr;  // local notifications
     WordFilterModule* WordFilter = nullptr;      // word list and filter
 

@@ -10,6 +10,7 @@ packages=(
   libbox2d-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev
   libboost-dev libqrencode-dev libfontconfig-dev fonts-wqy-microhei
   libcpp-httplib-dev nlohmann-json3-dev libimgui-dev
+  nginx python3-websockets
   xvfb xauth
 )
 

@@ -1,20 +1,16 @@
 #include "client/account/AccountPatterns.h"
 
-#include <cstddef>
 #include <regex>
 #include <string>
 
-#include "foundation/json/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace account_patterns {
 namespace {
 
 std::wstring Wide(std::string_view text) {
     std::wstring out;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = foundation::json::utf8::Next(text, pos);
-        out.push_back(static_cast<wchar_t>(c));
-    }
+    for (char32_t c : engine::utf8::Decode(text)) out.push_back(static_cast<wchar_t>(c));
     return out;
 }
 

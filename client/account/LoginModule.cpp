@@ -37,7 +37,7 @@ void LoginModule::Login(bool isAuto, LoginCallback cb) {
         OrlentUI::Show(client->Config->TrevokAppID, std::move(cb), OrlentUIType::Login, nullptr);
         return;
     }
-    auto ext = std::make_shared<JObject>();
+    auto ext = JObject::Make();
     ext->Add("autoVisitor", isAuto);
     ext->Add("deviceid", NativeModule::GetDeviceID());
     client->Native->Login(ext, std::move(cb));

@@ -54,7 +54,7 @@ std::string PercentEncode(const std::string& text) {
 
 // The reply's "code" and "msg", never its data (which carries the credentials).
 std::string Summary(const JObject& reply) {
-    return std::to_string(reply.OptInt("code", -1)) + " " + reply.OptString("msg", "");
+    return std::to_string(reply.OptMemberInt("code", -1)) + " " + reply.OptMemberString("msg", "");
 }
 
 }  // namespace
@@ -124,19 +124,19 @@ JObjectPtr OrlentLogin::RequestCallback(const std::optional<std::string>& error,
     }
     const JObjectPtr answer = JObject::OptParse(reply.text());
     LogVerbose("[Orlent] OnLogin: " + Summary(*answer));
-    if (answer->OptInt("code", -1) != 0) {
-        const std::string msg = answer->OptString("msg", "");
+    if (answer->OptMemberInt("code", -1) != 0) {
+        const std::string msg = answer->OptMemberString("msg", "");
         ui::CommonTip::Show(msg.empty() ? LocalizedUtil::T("GAMECLIENT_ORLENTLOGIN_REQUESTCALLBACK") : msg);
         return nullptr;
     }
-    const JObjectPtr data = (*answer)["data"]->OptObject(std::make_shared<JObject>());
-    SetUsername(data->OptString("username", Username()));
-    SetPassword(data->OptString("password", Password()));
-    OpenID = data->OptString("open_id", "");
-    Token = data->OptString("token", "");
-    isBindCard = data->OptBool("id_card", false);
+    const JObjectPtr data = (*answer)["data"]->OptObject(JObject::Make());
+    SetUsername(data->OptMemberString("username", Username()));
+    SetPassword(data->OptMemberString("password", Password()));
+    OpenID = data->OptMemberString("open_id", "");
+    Token = data->OptMemberString("token", "");
+    isBindCard = data->OptMemberBool("id_card", false);
 
-    auto result = std::make_shared<JObject>();
+    auto result = JObject::Make();
     result->Add("type", std::string(ORLENT_NAME));
     result->Add("appid", AppID);
     result->Add("openid", OpenID);
@@ -155,9 +155,9 @@ void OrlentLogin::BindCard(const std::string& cardName, const std::string& cardI
             if (!error) {
                 const JObjectPtr answer = JObject::OptParse(www.text());
                 LogVerbose("[Orlent] BindCard: " + Summary(*answer));
-                isBindCard = answer->OptInt("code", -1) == 0;
+                isBindCard = answer->OptMemberInt("code", -1) == 0;
                 if (!isBindCard) {
-                    const std::string msg = answer->OptString("msg", "");
+                    const std::string msg = answer->OptMemberString("msg", "");
                     ui::CommonTip::Show(msg.empty() ? "实名认证失败" : msg);
                 }
             } else {
@@ -169,7 +169,7 @@ void OrlentLogin::BindCard(const std::string& cardName, const std::string& cardI
 }
 
 std::string OrlentLogin::UserCenterAddress() {
-    auto data = std::make_shared<JObject>();
+    auto data = JObject::Make();
     data->Add("appid", AppID);
     data->Add("device", NativeModule::GetDeviceID());
     data->Add("openid", OpenID);

@@ -38,7 +38,7 @@ void SNSButton::OnClick() {
     engine::Ref<SNSButton> self = this;
     const std::string key = StateKey();
     client->Native->ConnectSNS(NameOf(type), [self, key](const foundation::json::JObjectPtr& reply) {
-        if (reply && reply->OptBool("Status", false)) {
+        if (reply && reply->OptMemberBool("Status", false)) {
             foundation::EncryptedPrefs::SetBool(key, true);
             if (self) self->SetIconState(true);
         } else {

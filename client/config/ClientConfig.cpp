@@ -10,11 +10,11 @@ constexpr const char* kAssetName = "ClientConfig";
 
 foundation::json::JObjectPtr ReadBuildSettings() {
     const std::shared_ptr<engine::TextAsset> asset = engine::Resources::LoadText(kAssetName);
-    if (!asset) return std::make_shared<foundation::json::JObject>();
+    if (!asset) return foundation::json::JObject::Make();
     const auto text = foundation::DESUtil::TryDefaultDecrypt(asset->text);
     if (!text.Ok()) {
         engine::Debug::LogError("ClientConfig: cannot decipher the asset: " + text.error);
-        return std::make_shared<foundation::json::JObject>();
+        return foundation::json::JObject::Make();
     }
     return foundation::json::JObject::OptParse(*text.value);
 }
@@ -29,12 +29,12 @@ std::unique_ptr<ClientConfig> ClientConfig::Load() {
 
 void ClientConfig::Set(const JObjectPtr& data) {
     const foundation::json::JObject& build = *data;
-    Version = build.OptString("Version", "");
-    VersionCode = build.OptInt("VersionCode", 0);
-    TVMode = build.OptBool("TVMode", false);
-    Log = build.OptBool("Log", false);
-    ShowFPS = build.OptBool("ShowFPS", false);
-    QuorvaAppID = build.OptString("QuorvaAppID", "");
+    Version = build.OptMemberString("Version", "");
+    VersionCode = build.OptMemberInt("VersionCode", 0);
+    TVMode = build.OptMemberBool("TVMode", false);
+    Log = build.OptMemberBool("Log", false);
+    ShowFPS = build.OptMemberBool("ShowFPS", false);
+    QuorvaAppID = build.OptMemberString("QuorvaAppID", "");
 }
 
 ClientConfig::JTokenPtr ClientConfig::operator[](std::string_view name) const {
@@ -87,7 +87,7 @@ void ClientConfig::UpdateServerConfig(const JObjectPtr& config) { UpdateLayer(*S
 void ClientConfig::UpdateThirdConfig(const JObjectPtr& config) { UpdateLayer(*ThirdConfig, config); }
 
 ClientConfig::JObjectPtr ClientConfig::ToJson() {
-    auto json = std::make_shared<foundation::json::JObject>();
+    auto json = foundation::json::JObject::Make();
     json->Add("TVMode", TVMode);
     json->Add("Log", Log);
     json->Add("ShowFPS", ShowFPS);

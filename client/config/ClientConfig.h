@@ -58,9 +58,9 @@ public:
 
     std::vector<std::function<void()>> OnChange;
 
-    JObjectPtr NativeConfig = std::make_shared<foundation::json::JObject>();  // host start-up layer
-    JObjectPtr ServerConfig = std::make_shared<foundation::json::JObject>();  // game-center layer
-    JObjectPtr ThirdConfig = std::make_shared<foundation::json::JObject>();   // host overrides
+    JObjectPtr NativeConfig = foundation::json::JObject::Make();  // host start-up layer
+    JObjectPtr ServerConfig = foundation::json::JObject::Make();  // game-center layer
+    JObjectPtr ThirdConfig = foundation::json::JObject::Make();   // host overrides
 
     // The build settings of the asset "ClientConfig"; a missing, undecipherable or non-object
     // asset leaves every build setting at its default.

@@ -143,8 +143,8 @@ void NativeModule::Init(std::function<void()> cb) {
 }
 
 void NativeModule::OnInitReply(const JObjectPtr& reply, const std::function<void()>& cb) {
-    const JObjectPtr answer = reply ? reply : std::make_shared<JObject>();
-    if (Client* client = Client::Ins()) client->Config->UpdateNativeConfig(answer->OptObject("Config"));
+    const JObjectPtr answer = reply ? reply : JObject::Make();
+    if (Client* client = Client::Ins()) client->Config->UpdateNativeConfig(answer->OptMemberObject("Config"));
     // "LoginData" belongs to the login module, which reads it from here once it exists.
     if (cb) cb();
 }
@@ -174,7 +174,7 @@ void NativeModule::ResetDeviceIdCache() { CachedDeviceId().clear(); }
 
 void NativeModule::RequestTracking(const Callback& cb) {
     if (!cb) return;
-    auto status = std::make_shared<JObject>();
+    auto status = JObject::Make();
     status->Add("Status", true);
     cb(status);
 }
@@ -226,7 +226,7 @@ JObjectPtr NativeModule::GetDeviceInfo() {
         if (JObjectPtr info = JObject::Parse(CallText("getDeviceInfo"))) return info;
     } catch (const foundation::json::JsonException&) {
     }
-    return std::make_shared<JObject>();
+    return JObject::Make();
 }
 void NativeModule::Login(const JObjectPtr& ext, Callback cb) {
     const std::string text = Text(ext);

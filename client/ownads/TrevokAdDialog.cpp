@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "client/Client.h"
+#include "client/ads/AdsModule.h"
 #include "client/ownads/TrevokAdInfo.h"
-#include "client/ownads/TrevokAds.h"
 #include "client/screenkit/ScreenKit.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
@@ -11,9 +12,18 @@
 #include "ui/stack/UIModBase.h"
 #include "ui/widgets/CommonTip.h"
 
+namespace {
+
+AdsModule* Ads() {
+    Client* client = Client::Ins();
+    return client ? client->Ads : nullptr;
+}
+
+}  // namespace
+
 void TrevokAdDialog::Show(OnReward onReward) {
-    TrevokAds* ads = TrevokAds::Current();
-    if (!ads || !ads->AdInfo) return;
+    AdsModule* ads = Ads();
+    if (!ads || !ads->TrevokAdInfo()) return;
     ui::UIModBase* layer = screen_kit::MenuLayer();
     if (!layer) {
         engine::Debug::LogError("TrevokAdDialog: there is no menu layer to open the advert on");
@@ -38,8 +48,8 @@ void TrevokAdDialog::ReceiveShowArgs(const ui::ShowArgs& args) {
 
 void TrevokAdDialog::OnUIShowArgs(OnReward reward) {
     onReward = std::move(reward);
-    TrevokAds* ads = TrevokAds::Current();
-    info = ads ? ads->AdInfo : nullptr;
+    AdsModule* ads = Ads();
+    info = ads ? ads->TrevokAdInfo() : nullptr;
     if (!info) return;
     engine::Ref<TrevokAdDialog> self = this;
     info->LoadADTextureAysnc([self] {
@@ -56,7 +66,7 @@ void TrevokAdDialog::OnUIShowArgs(OnReward reward) {
 }
 
 void TrevokAdDialog::OnUIClose() {
-    if (TrevokAds* ads = TrevokAds::Current()) ads->GetAd(nullptr);
+    if (AdsModule* ads = Ads()) ads->CloseTrevokAd();
 }
 
 void TrevokAdDialog::ShowBackBtn() {

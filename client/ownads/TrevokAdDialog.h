@@ -32,7 +32,7 @@ public:
     void Awake() override;
     void ReceiveShowArgs(const ui::ShowArgs& args) override;
     void OnUIShowArgs(OnReward reward);
-    // Leaving the stack: the next advert is fetched.
+    // Leaving the stack: the advert module fetches the next advert.
     void OnUIClose() override;
 
     void ShowBackBtn();

@@ -18,12 +18,12 @@ TrevokAdInfo::TrevokAdInfo(const JObjectPtr& json) {
     ADType = static_cast<TrevokAdType>((*json)["type"]->AsInt());
     ADUrl = (*json)["url"]->AsString();
     ImageUrl = (*json)["img"]->AsString();
-    IsRewarded = json->OptBool("rewarded", false);
+    IsRewarded = json->OptMemberBool("rewarded", false);
     texturePath = (engine::Engine::Current().dataPath() / "ADImages" / std::to_string(ID)).string();
 }
 
 JObjectPtr TrevokAdInfo::ToJson() {
-    auto json = std::make_shared<JObject>();
+    auto json = JObject::Make();
     json->Add("id", ID);
     json->Add("type", static_cast<std::int32_t>(ADType));
     json->Add("url", ADUrl);
@@ -87,6 +87,6 @@ void TrevokAdInfo::GetReward(std::function<void(bool)> onDone) {
                                   return;
                               }
                               if (const auto info = self.lock()) info->IsRewarded = true;
-                              if (onDone) onDone(data->OptBool("reward", false));
+                              if (onDone) onDone(data->OptMemberBool("reward", false));
                           });
 }

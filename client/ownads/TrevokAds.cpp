@@ -9,23 +9,6 @@
 #include "engine/core/Debug.h"
 #include "framework/http/HttpManager.h"
 
-namespace {
-
-TrevokAds*& LiveAds() {
-    static TrevokAds* live = nullptr;
-    return live;
-}
-
-}  // namespace
-
-TrevokAds::TrevokAds() { LiveAds() = this; }
-
-TrevokAds::~TrevokAds() {
-    if (LiveAds() == this) LiveAds() = nullptr;
-}
-
-TrevokAds* TrevokAds::Current() { return LiveAds(); }
-
 std::vector<engine::HttpFormField> TrevokAds::BaseForm() {
     Client* client = Client::Ins();
     const std::string appID = client && client->Config ? client->Config->TrevokAppID : std::string();
@@ -33,6 +16,13 @@ std::vector<engine::HttpFormField> TrevokAds::BaseForm() {
 }
 
 void TrevokAds::Init() { GetAd(nullptr); }
+
+bool TrevokAds::IsShow() {
+    Client* client = Client::Ins();
+    if (!client || !client->Config || !client->Config->AdHideTime) return true;
+    ShowTime.emplace(client->Config->AdHideTime);
+    return ShowTime->IsShow();
+}
 
 void TrevokAds::GetAd(OnAd onDone) {
     RequestAPI(BaseForm(), BASE_URL + "/api/Adv/get_adv",
@@ -71,7 +61,7 @@ void TrevokAds::RequestAPI(const std::vector<engine::HttpFormField>& form, const
                 try {
                     if ((*reply)["code"]->AsInt() == 1) {
                         success = true;
-                        data = (*reply)["data"]->OptObject(std::make_shared<foundation::json::JObject>());
+                        data = (*reply)["data"]->OptObject(foundation::json::JObject::Make());
                     } else {
                         msg = (*reply)["msg"]->AsString();
                     }

@@ -2,16 +2,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "client/ads/AdShowTime.h"
 #include "engine/net/HttpRequest.h"
 #include "foundation/json/JObject.h"
 
 class TrevokAdInfo;
 
 // The client of the own advert service: fetches one advert at a time by form post. The advert
-// module owns one in TV mode; the advert dialog reaches it as TrevokAds::Current().
+// module owns one in TV mode.
 //
 //   ads.GetAd([](bool ok, const std::shared_ptr<TrevokAdInfo>& ad, const std::string& msg) { ... });
 class TrevokAds {
@@ -22,13 +24,9 @@ public:
     // Setting: the service's address.
     static inline std::string BASE_URL = "https://ads.brickfield.invalid";
 
-    TrevokAds();
-    ~TrevokAds();
+    TrevokAds() = default;
     TrevokAds(const TrevokAds&) = delete;
     TrevokAds& operator=(const TrevokAds&) = delete;
-
-    // The last one made that still exists; none when there is none.
-    [[nodiscard]] static TrevokAds* Current();
 
     // Fetches the first advert.
     void Init();
@@ -38,7 +36,11 @@ public:
     // transport's error, "返回值为空" for a reply that is not an object, or the reply's "msg".
     static void RequestAPI(const std::vector<engine::HttpFormField>& form, const std::string& url, OnReply onDone);
 
+    // True without a hide window in the configuration ("AdHideTime"), else outside it.
+    [[nodiscard]] bool IsShow();
+
     std::shared_ptr<TrevokAdInfo> AdInfo;  // the last advert received
+    std::optional<AdShowTime> ShowTime;    // the hide window of the last IsShow
 
     // The form fields every request starts with: the application and the device.
     [[nodiscard]] static std::vector<engine::HttpFormField> BaseForm();

@@ -5,23 +5,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
-#include "foundation/json/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
-namespace utf8 = foundation::json::utf8;
-
-std::u32string Decode(std::string_view text) {
-    std::u32string out;
-    for (std::size_t pos = 0; pos < text.size();) out.push_back(utf8::Next(text, pos));
-    return out;
-}
-
-std::string Encode(std::u32string_view text) {
-    std::string out;
-    for (char32_t c : text) utf8::Append(out, c);
-    return out;
-}
+using engine::utf8::Decode;
+using engine::utf8::Encode;
 
 char32_t Fold(char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; }
 

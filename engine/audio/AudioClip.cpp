@@ -3,11 +3,10 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
 
 namespace engine {
 namespace {
@@ -59,13 +58,13 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<std::uint8_t> bytes
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Debug::LogError("Audio: cannot read \"" + path + "\"");
+    std::string error;
+    const std::optional<std::string> contents = ReadRegularFile(path, file_limits::AudioClip, error);
+    if (!contents) {
+        Debug::LogError("Audio: \"" + path + "\" " + error);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return FromMemory(std::move(bytes), path);
+    return FromMemory(std::vector<std::uint8_t>(contents->begin(), contents->end()), path);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,40 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+bool NeedsEscape(unsigned char c) { return c >= 0x80 || c == 0x7F || (c < 0x20 && c != '\n' && c != '\t'); }
+
+void AppendHexByte(std::string& out, unsigned char c) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += digits[c >> 4];
+    out += digits[c & 0xF];
+}
+
+// The message as it may be shown: a control or malformed byte as \xNN, a byte-order mark as
+// \uFEFF; well-formed text, line feeds and tabs as they are.
+std::string Printable(std::string_view message) {
+    std::string out;
+    out.reserve(message.size());
+    for (std::size_t pos = 0; pos < message.size();) {
+        const auto c = static_cast<unsigned char>(message[pos]);
+        if (!NeedsEscape(c)) {
+            out += message[pos++];
+            continue;
+        }
+        const std::size_t start = pos;
+        const char32_t code = utf8::Next(message, pos);
+        const bool malformed = code == utf8::Replacement && pos - start == 1;
+        if (c < 0x80 || malformed) {
+            AppendHexByte(out, c);
+        } else if (code == utf8::ByteOrderMark) {
+            out += "\\uFEFF";
+        } else {
+            out.append(message.substr(start, pos - start));
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -41,7 +77,9 @@ void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, mess
 void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
 void Debug::LogException(std::string_view message) { Write(LogLevel::Exception, message); }
 
-void Debug::Write(LogLevel level, std::string_view message) {
+void Debug::Write(LogLevel level, std::string_view raw) {
+    const std::string printable = Printable(raw);
+    const std::string_view message = printable;
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     std::string line;

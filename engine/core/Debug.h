@@ -9,7 +9,8 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error, Exception };
 
 // The engine's log: standard error, the log file of the data folder once one is set, and any
-// capture a test installs. Safe to call from any thread.
+// capture a test installs. Safe to call from any thread. Messages are shown escaped where they
+// hold a control byte, a malformed UTF-8 byte (\xNN) or a byte-order mark (\uFEFF).
 class Debug {
 public:
     static void Log(std::string_view message);

@@ -1,19 +1,11 @@
 #include "engine/input/InputScript.h"
 
-#include <charconv>
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/FileRead.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/TextLines.h"
 
 namespace engine {
 namespace {
-
-std::string LineNumber(std::size_t line) {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, line).ptr;
-    return std::string(buffer, end);
-}
 
 // One line's event; returns a reason on failure.
 std::optional<std::string> ParseEvent(const std::vector<std::string_view>& words, InputEvent& event) {
@@ -35,10 +27,10 @@ std::optional<std::string> ParseEvent(const std::vector<std::string_view>& words
                      : "expected: <seconds> pointer down|move|up <x> <y>";
     }
     int finger = 0;
-    if (touch && !ParseNumber(words[3], finger)) return "bad finger \"" + std::string(words[3]) + "\"";
+    if (touch && !number_text::ParseNumber(words[3], finger)) return "bad finger \"" + std::string(words[3]) + "\"";
     float x = 0;
     float y = 0;
-    if (!ParseNumber(words[expected - 2], x) || !ParseNumber(words[expected - 1], y)) return "bad position";
+    if (!number_text::ParseNumber(words[expected - 2], x) || !number_text::ParseNumber(words[expected - 1], y)) return "bad position";
     if (action == "down") {
         event = touch ? InputEvent::TouchDown(finger, x, y) : InputEvent::MouseDown(x, y);
     } else if (action == "move") {
@@ -62,9 +54,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         const auto words = SplitWords(line);
         if (words.empty()) continue;
-        const std::string where = "line " + LineNumber(lineNumber) + ": ";
+        const std::string where = "line " + number_text::IntegerText(static_cast<std::int64_t>(lineNumber)) + ": ";
         Step step;
-        if (!ParseNumber(words[0], step.time) || step.time < 0) {
+        if (!number_text::ParseNumber(words[0], step.time) || step.time < 0) {
             error = where + "bad time \"" + std::string(words[0]) + "\"";
             return std::nullopt;
         }
@@ -86,14 +78,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read input script \"" + path + "\"";
+    const std::optional<std::string> text = ReadRegularFile(path, file_limits::InputScript, error);
+    if (!text) {
+        error = "input script \"" + path + "\" " + error;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto script = Parse(text.str(), error);
+    auto script = Parse(*text, error);
     if (!script) error = "input script \"" + path + "\", " + error;
     return script;
 }

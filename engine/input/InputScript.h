@@ -15,7 +15,7 @@ namespace engine {
 //   <seconds> touch down|move|up <finger> <x> <y>   one finger of several
 //   <seconds> key down|up <key>                     a key by name ("Escape", "A") or code ("27")
 // Seconds count from the start of the replay (unscaled game time); they never go down.
-// Positions are screen pixels, bottom-left origin.
+// Positions are screen pixels, bottom-left origin. Numbers are locale-free and finite.
 struct InputScript {
     struct Step {
         double time = 0;
@@ -26,7 +26,7 @@ struct InputScript {
     // Parses the text; on the first bad line returns none and sets `error` to
     // "line N: reason".
     [[nodiscard]] static std::optional<InputScript> Parse(std::string_view text, std::string& error);
-    // Reads and parses a file; errors name the file.
+    // Reads and parses a regular file of at most file_limits::InputScript bytes; errors name the file.
     [[nodiscard]] static std::optional<InputScript> Load(const std::string& path, std::string& error);
 };
 

@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <utility>
+
+#include "engine/core/NumberText.h"
 
 namespace engine {
 namespace {
@@ -60,9 +61,7 @@ std::string_view KeyCodeName(KeyCode key) {
 }
 
 std::optional<KeyCode> ParseKeyCode(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc() && end == text.data() + text.size()) {
+    if (int number = 0; number_text::ParseNumber(text, number)) {
         if (number <= 0) return std::nullopt;
         return static_cast<KeyCode>(number);
     }

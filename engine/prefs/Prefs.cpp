@@ -1,17 +1,22 @@
 #include "engine/prefs/Prefs.h"
 
+#include <fcntl.h>
+
 #include <bit>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileRead.h"
+#include "engine/core/NumberText.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PrefsFile.h"
 
 namespace engine {
 namespace {
+
+constexpr int MaxDamagedCopies = 100;
 
 struct PrefsState {
     std::filesystem::path path;  // empty while no file is open
@@ -54,24 +59,49 @@ const T* Find(std::string_view key) {
     return found == state.entries.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-PrefsEntries Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const int code = errno;
-        Debug::LogWarning("Prefs: cannot read " + path.string() + " (" +
-                          std::system_category().message(code) + "); starting with empty preferences");
-        return {};
+// Moves an unreadable file to the first free "<name>.damaged", "<name>.damaged.2", ... so that
+// no later write replaces it and no earlier one kept aside is overwritten.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string& error) {
+    for (int attempt = 1; attempt <= MaxDamagedCopies; ++attempt) {
+        std::filesystem::path aside = path;
+        aside += ".damaged";
+        if (attempt > 1) aside += "." + number_text::IntegerText(attempt);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) {
+            error = std::system_category().message(errno);
+            return std::nullopt;
+        }
     }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    std::string error;
-    std::optional<PrefsEntries> entries = PrefsFile::Parse(contents.str(), error);
-    if (!entries) {
-        Debug::LogWarning("Prefs: " + path.string() + " is damaged (" + error +
+    error = "too many damaged copies are kept already";
+    return std::nullopt;
+}
+
+struct Loaded {
+    PrefsEntries entries;
+    bool writable = true;  // false when a damaged file could not be kept aside
+};
+
+Loaded Load(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {
+        Debug::LogWarning("Prefs: cannot read " + path.string() + " (" + std::system_category().message(ENOENT) +
                           "); starting with empty preferences");
         return {};
     }
-    return std::move(*entries);
+    std::string error;
+    const std::optional<std::string> contents = ReadRegularFile(path, file_limits::Prefs, error);
+    std::optional<PrefsEntries> entries = contents ? PrefsFile::Parse(*contents, error) : std::nullopt;
+    if (entries) return {std::move(*entries)};
+    const std::string fault =
+        "Prefs: " + path.string() + (contents ? " is damaged (" + error + ")" : " " + error);
+    std::string asideError;
+    if (const std::optional<std::filesystem::path> aside = KeepAside(path, asideError)) {
+        Debug::LogWarning(fault + "; kept it as " + aside->string() + " and starting with empty preferences");
+        return {};
+    }
+    Debug::LogError(fault + " and cannot be kept aside (" + asideError +
+                    "); starting with empty preferences that will not be saved");
+    return {.entries = {}, .writable = false};
 }
 
 void Write() {
@@ -96,8 +126,9 @@ void Write() {
 void Prefs::Open(const std::filesystem::path& filePath) {
     PrefsState& state = State();
     if (!state.path.empty()) FlushIfDirty();
-    state.path = filePath;
-    state.entries = Load(filePath);
+    Loaded loaded = Load(filePath);
+    state.path = loaded.writable ? filePath : std::filesystem::path{};
+    state.entries = std::move(loaded.entries);
     state.dirty = false;
     state.lastWriteFailed = false;
 }

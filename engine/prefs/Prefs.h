@@ -19,8 +19,11 @@ class Prefs {
 public:
     Prefs() = delete;
 
-    // Loads the store from filePath, first flushing the file open before (if any). A missing or
-    // damaged file gives an empty store and a warning; the file is replaced at the next write.
+    // Loads the store from filePath, first flushing the file open before (if any). A missing file
+    // gives an empty store. A file that cannot be read (damaged, cut off, of a newer format, not a
+    // regular file, too large) is first moved to "<file>.damaged" (or ".damaged.2", ... never
+    // replacing one kept before) and the log says where; should that fail, the empty store is
+    // kept in memory only, so nothing ever writes over the unread file.
     static void Open(const std::filesystem::path& filePath);
     // Flushes pending changes, then forgets the file and the values.
     static void Close();

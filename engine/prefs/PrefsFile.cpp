@@ -1,7 +1,9 @@
 #include "engine/prefs/PrefsFile.h"
 
-#include <charconv>
 #include <vector>
+
+#include "engine/core/NumberText.h"
+#include "engine/core/TextLines.h"
 
 namespace engine {
 namespace {
@@ -62,18 +64,14 @@ std::optional<std::string> Unescape(std::string_view text) {
 
 template <typename Number>
 void AppendNumber(std::string& out, Number value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out += number_text::ExactText(value);
 }
 
-// The whole text as one number, or nothing.
+// The whole text as one number, or nothing; stored floats round-trip NaN and the infinities.
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+    if (!number_text::ParseNumber(text, value, number_text::NonFinite::Allowed)) return std::nullopt;
     return value;
 }
 
@@ -84,14 +82,10 @@ std::string LineError(std::string_view what, std::size_t lineIndex) {
     return out;
 }
 
+// The lines of a text that ends with a line end; "\r\n" ends a line like "\n".
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    while (!text.empty()) lines.push_back(TakeLine(text));
     return lines;
 }
 

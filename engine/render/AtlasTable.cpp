@@ -1,17 +1,17 @@
 #include "engine/render/AtlasTable.h"
 
-#include <algorithm>
-#include <charconv>
 #include <set>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/TextLines.h"
 
 namespace engine {
 namespace {
 
+// Finite numbers only: a NaN rect or pivot would hide the sprite without a word.
 bool ParseFloats(const std::vector<std::string_view>& words, std::size_t first, std::size_t count, float* out) {
     for (std::size_t i = 0; i < count; ++i)
-        if (!ParseNumber(words[first + i], out[i])) return false;
+        if (!number_text::ParseNumber(words[first + i], out[i])) return false;
     return true;
 }
 
@@ -25,6 +25,7 @@ std::string CheckSprite(const AtlasTableSprite& sprite, const AtlasTable& table)
     const Vector4& b = sprite.border;
     if (b.x < 0 || b.y < 0 || b.z < 0 || b.w < 0 || b.x + b.z > r.width || b.y + b.w > r.height)
         return "has slice borders larger than its rect";
+    if (b.x + b.z >= r.width || b.y + b.w >= r.height) return "has slice borders that leave no middle";
     return {};
 }
 
@@ -36,25 +37,25 @@ std::optional<AtlasTable> ParseAtlasTable(std::string_view text, std::string& er
     std::set<std::string, std::less<>> names;
     int lineNumber = 0;
     auto fail = [&](const std::string& why) {
-        error = "line " + std::to_string(lineNumber) + ": " + why;
+        error = "line " + number_text::IntegerText(lineNumber) + ": " + why;
         return std::nullopt;
     };
     while (!text.empty()) {
         ++lineNumber;
-        const std::size_t newline = text.find('\n');
-        const std::string_view line = text.substr(0, newline);
-        text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+        const std::string_view line = TakeLine(text);
         const std::vector<std::string_view> words = SplitWords(line);
         if (words.empty()) continue;
         const std::string_view key = words[0];
         if (key == "texture" && words.size() == 2) {
             table.textureFile = std::string(words[1]);
         } else if (key == "size" && words.size() == 3) {
-            if (!ParseNumber(words[1], table.width) || !ParseNumber(words[2], table.height) || table.width <= 0 ||
+            if (table.width > 0) return fail("a second size line");  // the sprites were checked against the first
+            if (!number_text::ParseNumber(words[1], table.width) || !number_text::ParseNumber(words[2], table.height) ||
+                table.width <= 0 ||
                 table.height <= 0)
                 return fail("the size is not two positive whole numbers");
         } else if (key == "pixelsPerUnit" && words.size() == 2) {
-            if (!ParseNumber(words[1], table.pixelsPerUnit) || !(table.pixelsPerUnit > 0))
+            if (!number_text::ParseNumber(words[1], table.pixelsPerUnit) || !(table.pixelsPerUnit > 0))
                 return fail("pixelsPerUnit is not a positive number");
         } else if (key == "sprite" && (words.size() == 8 || words.size() == 12)) {
             if (table.width <= 0) return fail("a sprite comes before the size");

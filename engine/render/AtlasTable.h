@@ -24,6 +24,8 @@ struct AtlasTableSprite {
 //   size <width> <height>
 //   pixelsPerUnit <pixels per world unit>
 //   sprite <name> <x> <y> <w> <h> <pivotX> <pivotY> [<left> <bottom> <right> <top>]
+// Numbers are locale-free and finite; a sprite lies inside the texture, and its slice borders
+// leave a middle of at least part of a pixel each way.
 struct AtlasTable {
     std::string textureFile;
     int width = 0;

@@ -10,8 +10,33 @@
 #include "engine/render/SdlRenderBackend.h"
 
 namespace engine {
+namespace {
 
-std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
+// When no real display answered, SDL falls back to drawing nowhere ("offscreen", "dummy"). Unless
+// the user asked for that driver, it is a display that cannot be opened: the description of the
+// display asked for, else empty.
+std::string SilentFallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string current = driver ? driver : "";
+    if (current != "offscreen" && current != "dummy") return {};
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && current == asked) return {};
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (x11 && *x11) return "\"" + std::string(x11) + "\" (DISPLAY)";
+    return "\"" + std::string(wayland ? wayland : "") + "\" (WAYLAND_DISPLAY)";
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string* error) {
+    auto fail = [error](const std::string& reason) {
+        if (error)
+            *error = reason;
+        else
+            Debug::LogError("Display: " + reason);
+        return nullptr;
+    };
     std::unique_ptr<Display> display(new Display());
     display->mode_ = options.mode;
     switch (options.mode) {
@@ -20,28 +45,22 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
             break;
         case DisplayMode::Headless:
             display->backend_ = SdlRenderBackend::CreateOffscreen(options.width, options.height);
-            if (!display->backend_) return nullptr;
+            if (!display->backend_) return fail("cannot make the offscreen surface");
             break;
         case DisplayMode::Window: {
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                Debug::LogError(std::string("Display: no video (use the headless mode without a display): ") +
-                                SDL_GetError());
-                return nullptr;
+                return fail(std::string("no video (use the headless mode without a display): ") + SDL_GetError());
             }
             display->ownsVideo_ = true;
+            if (const std::string fallback = SilentFallback(); !fallback.empty())
+                return fail("cannot open the display " + fallback);
             display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                 options.width, options.height,
                                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-            if (!display->window_) {
-                Debug::LogError(std::string("Display: cannot open a window: ") + SDL_GetError());
-                return nullptr;
-            }
+            if (!display->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
             display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED);
             if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
-            if (!display->renderer_) {
-                Debug::LogError(std::string("Display: cannot create a renderer: ") + SDL_GetError());
-                return nullptr;
-            }
+            if (!display->renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
             display->backend_ = std::make_unique<SdlRenderBackend>(display->renderer_);
             Screen::AttachWindow(display->window_);
             break;

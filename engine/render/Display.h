@@ -28,9 +28,10 @@ struct DisplayOptions {
 // draws on it, and keeps Screen's size and density current. One per process.
 class Display {
 public:
-    // nullptr (and an error logged) when the window or surface cannot be made; a window that
-    // cannot be opened (no display) is reported so, not silently replaced.
-    [[nodiscard]] static std::unique_ptr<Display> Create(const DisplayOptions& options);
+    // nullptr when the window or surface cannot be made, with the reason in `error` (logged
+    // when no error is asked for). A window whose display cannot be opened is reported so, never
+    // silently replaced by SDL's drawing-nowhere drivers (unless SDL_VIDEODRIVER asks for them).
+    [[nodiscard]] static std::unique_ptr<Display> Create(const DisplayOptions& options, std::string* error = nullptr);
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/render/AtlasTable.h"
+#include "engine/render/Png.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,7 @@ struct LoadedResources {
     CacheMap<Texture> textures;
     CacheMap<Sprite> sprites;
     CacheMap<SpriteAtlas> atlases;
+    std::set<std::pair<std::string, std::string>, std::less<>> warned;  // kind and path of failed loads
 };
 
 // The running engine's caches; none without an engine (loads are then not kept).
@@ -27,7 +31,8 @@ LoadedResources* CurrentCaches() {
     return Engine::HasCurrent() ? &Engine::Current().Local<LoadedResources>() : nullptr;
 }
 
-// The cached value of `path`, or the loaded one, kept when it loaded.
+// The cached value of `path`, or the loaded one, kept when it loaded. A failed load is tried
+// again at the next use (the file may arrive later, by an update).
 template <class T, class LoadFunction>
 std::shared_ptr<T> Cached(CacheMap<T> LoadedResources::*map, std::string_view path, LoadFunction load) {
     LoadedResources* caches = CurrentCaches();
@@ -40,7 +45,9 @@ std::shared_ptr<T> Cached(CacheMap<T> LoadedResources::*map, std::string_view pa
     return loaded;
 }
 
+// Logs a failed load once per engine and resource, not at every use that tries it again.
 void WarnNotLoaded(std::string_view kind, std::string_view path, const std::string& why) {
+    if (LoadedResources* caches = CurrentCaches(); caches && !caches->warned.emplace(kind, path).second) return;
     Debug::LogWarning("Resources: no " + std::string(kind) + " at \"" + std::string(path) + "\": " + why);
 }
 
@@ -90,16 +97,25 @@ std::shared_ptr<SpriteAtlas> ReadAtlas(std::string_view path) {
         WarnNotLoaded("sprite atlas", path, "the texture \"" + table->textureFile + "\" is not a .png file beside it");
         return nullptr;
     }
+    // The size the PNG declares is checked before it is decoded: a small file can declare a huge picture.
+    const std::optional<std::filesystem::path> textureFile = Resources::FindFile(*texturePath, {".png"});
+    std::string sizeError;
+    const std::optional<PngSize> declared = textureFile ? ReadPngSize(*textureFile, sizeError) : std::nullopt;
+    if (!declared) {
+        WarnNotLoaded("sprite atlas", path,
+                      "its texture does not load: " + (textureFile ? sizeError : "no file \"" + table->textureFile + "\""));
+        return nullptr;
+    }
+    if (declared->width != table->width || declared->height != table->height) {
+        WarnNotLoaded("sprite atlas", path,
+                      "the texture is " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
+                          ", the table says " + std::to_string(table->width) + " x " +
+                          std::to_string(table->height));
+        return nullptr;
+    }
     std::shared_ptr<Texture> texture = ResourceLoader<Texture>::Load(*texturePath);
     if (!texture) {
         WarnNotLoaded("sprite atlas", path, "its texture does not load");
-        return nullptr;
-    }
-    if (texture->width() != table->width || texture->height() != table->height) {
-        WarnNotLoaded("sprite atlas", path,
-                      "the texture is " + std::to_string(texture->width()) + " x " + std::to_string(texture->height()) +
-                          ", the table says " + std::to_string(table->width) + " x " +
-                          std::to_string(table->height));
         return nullptr;
     }
     auto atlas = std::make_shared<SpriteAtlas>(std::filesystem::path(path).filename().string());

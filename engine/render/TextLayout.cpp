@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 
@@ -78,33 +79,9 @@ std::vector<Line> BreakLines(Font& font, const std::u32string& text, const TextS
 
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view utf8) {
-    std::u32string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
-}
-
 TextGeometry LayoutText(Font& font, std::string_view utf8, const TextStyle& style) {
     TextGeometry geometry;
-    const std::vector<Line> lines = BreakLines(font, DecodeUtf8(utf8), style);
+    const std::vector<Line> lines = BreakLines(font, utf8::Decode(utf8), style);
     const int lineHeight = static_cast<int>(std::lround(font.LineHeight(style.fontSize) * style.lineSpacing));
     int boxWidth = 0;
     for (const Line& line : lines) boxWidth = std::max(boxWidth, line.width);

@@ -45,7 +45,4 @@ struct TextGeometry {
 // or Korean characters; a word longer than the line is cut). Glyphs come from the font's cache.
 [[nodiscard]] TextGeometry LayoutText(Font& font, std::string_view utf8, const TextStyle& style);
 
-// The code points of UTF-8 text; malformed bytes become U+FFFD.
-[[nodiscard]] std::u32string DecodeUtf8(std::string_view utf8);
-
 }  // namespace engine

@@ -1,9 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -46,12 +44,9 @@ const std::filesystem::path& Resources::AssetsRoot() { return RootSlot(); }
 
 void Resources::SetAssetsRoot(std::filesystem::path root) { RootSlot() = std::move(root); }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::move(content).str();
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    std::string error;
+    return ReadRegularFile(file, maxBytes, error);
 }
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
@@ -67,11 +62,13 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
     return std::nullopt;
 }
 
-std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
+std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path, std::size_t maxBytes) {
     std::optional<std::filesystem::path> file = FindFile(path, {".txt", ".json", ".bytes"});
-    std::optional<std::string> content = file ? ReadWholeFile(*file) : std::nullopt;
+    std::string error;
+    std::optional<std::string> content = file ? ReadRegularFile(*file, maxBytes, error) : std::nullopt;
     if (!content) {
-        Debug::LogWarning("Resources: no text asset at \"" + std::string(path) + "\"");
+        const std::string why = error.empty() ? "" : ": the file " + error;
+        Debug::LogWarning("Resources: no text asset at \"" + std::string(path) + "\"" + why);
         return nullptr;
     }
     return std::make_shared<TextAsset>(TextAsset{file->stem().string(), std::move(*content)});

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FileRead.h"
+
 namespace engine {
 
 class SceneObject;
@@ -39,9 +41,10 @@ public:
     [[nodiscard]] static std::optional<std::filesystem::path> FindFile(
         std::string_view path, std::initializer_list<std::string_view> extensions);
 
-    // A text asset (.txt, .json or .bytes).
-    [[nodiscard]] static std::shared_ptr<TextAsset> LoadText(std::string_view path);
-    // A streaming asset by its file name (with extension), or none when it does not exist.
+    // A text asset (.txt, .json or .bytes) of at most maxBytes; none, with a warning, otherwise.
+    [[nodiscard]] static std::shared_ptr<TextAsset> LoadText(std::string_view path,
+                                                             std::size_t maxBytes = file_limits::TextAsset);
+    // A streaming asset by its file name (with extension), or none when it cannot be read.
     [[nodiscard]] static std::optional<std::string> ReadStreamingText(std::string_view fileName);
 
     using TemplateBuilder = std::function<SceneObject*()>;
@@ -64,7 +67,8 @@ struct ResourceLoader<TextAsset> {
     static std::shared_ptr<TextAsset> Load(std::string_view path) { return Resources::LoadText(path); }
 };
 
-// Reads a whole file; none when it cannot be read.
-[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// Reads a whole regular file of at most maxBytes; none when it cannot be read.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
+                                                       std::size_t maxBytes = file_limits::TextAsset);
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
-#include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputCaret.h"
@@ -20,28 +20,6 @@ namespace {
 
 constexpr float kBlinkSeconds = 0.85f;  // one on-and-off cycle of the caret
 constexpr float kCaretWidth = 2;        // canvas units
-
-std::string EncodeUtf8(std::u32string_view codes) {
-    std::string out;
-    for (char32_t c : codes) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
 
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
@@ -71,18 +49,18 @@ InputField::InputField(const InputField& other)
       nextId_(other.nextId_) {}
 
 std::string InputField::text() const {
-    return EncodeUtf8(text_);
+    return utf8::Encode(text_);
 }
 
 std::string InputField::composition() const {
-    return EncodeUtf8(composition_);
+    return utf8::Encode(composition_);
 }
 
 void InputField::SetText(std::string_view utf8) {
     const std::u32string before = text_;
     text_.clear();
     caret_ = anchor_ = 0;
-    Insert(DecodeUtf8(utf8));
+    Insert(utf8::Decode(utf8));
     if (text_ != before) Notify(false);
     UpdateLabel();
 }
@@ -205,7 +183,7 @@ std::string InputField::DisplayText() const {
     std::u32string shown = text_;
     shown.insert(std::min<size_t>(caret_, shown.size()), composition_);
     if (Masked()) shown.assign(shown.size(), mask_);
-    return EncodeUtf8(shown);
+    return utf8::Encode(shown);
 }
 
 void InputField::ActivateInputField() {
@@ -258,7 +236,7 @@ void InputField::OnTextInput(const std::string& typed) {
     if (!focused_) return;
     composition_.clear();
     const std::u32string before = text_;
-    Insert(DecodeUtf8(typed));
+    Insert(utf8::Decode(typed));
     if (text_ != before)
         Changed();
     else
@@ -267,7 +245,7 @@ void InputField::OnTextInput(const std::string& typed) {
 
 void InputField::OnTextComposition(const std::string& composing) {
     if (!focused_) return;
-    composition_ = DecodeUtf8(composing);
+    composition_ = utf8::Decode(composing);
     UpdateLabel();
 }
 
@@ -330,8 +308,8 @@ void InputField::UpdateLabel() {
 float InputField::PrefixWidth(int characters) const {
     const Text* label = textComponent_.Get();
     if (!label || characters <= 0) return 0;
-    const std::u32string shown = DecodeUtf8(DisplayText());
-    return label->Measure(EncodeUtf8(std::u32string_view(shown).substr(0, characters))).x;
+    const std::u32string shown = utf8::Decode(DisplayText());
+    return label->Measure(utf8::Encode(std::u32string_view(shown).substr(0, characters))).x;
 }
 
 // The caret blinks at the insertion point, after any composition; the selection is shaded.
@@ -355,7 +333,7 @@ void InputField::UpdateCaret() {
     const float alignY = static_cast<float>(anchor / 3) * 0.5f;
     const float lineHeight = label->Measure("Ag").y;
     const float left =
-        area.xMin() + (area.width - PrefixWidth(static_cast<int>(DecodeUtf8(DisplayText()).size()))) * alignX;
+        area.xMin() + (area.width - PrefixWidth(static_cast<int>(utf8::Decode(DisplayText()).size()))) * alignX;
     const float top = area.yMax() - (area.height - lineHeight) * alignY;
     std::vector<Rect> selection;
     if (focused_ && caret_ != anchor_) {

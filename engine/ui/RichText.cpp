@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/TextLayout.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -85,7 +85,7 @@ struct TagState {
 }  // namespace
 
 std::vector<StyledChar> ParseRichText(std::string_view utf8, bool rich, const StyledChar& base) {
-    const std::u32string codes = DecodeUtf8(utf8);
+    const std::u32string codes = utf8::Decode(utf8);
     std::vector<StyledChar> out;
     out.reserve(codes.size());
     TagState state{.colors = {base.color}, .sizes = {base.size}};

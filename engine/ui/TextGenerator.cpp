@@ -56,6 +56,7 @@ std::vector<Line> BreakLines(const std::vector<StyledChar>& text, const Metrics&
     const auto finish = [&](Line& line) { line.width = LineWidth(line.chars, text); };
     for (int i = 0; i < static_cast<int>(text.size()); ++i) {
         const StyledChar& c = text[i];
+        if (c.code == U'\r') continue;  // a CR LF line end breaks once, at the LF
         if (c.code == U'\n') {
             finish(lines.back());
             lines.emplace_back();

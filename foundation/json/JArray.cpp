@@ -69,7 +69,7 @@ int JArray::IndexOf(const JTokenPtr& token) const {
 }
 
 JTokenPtr JArray::Copy() const {
-    auto copy = std::make_shared<JArray>();
+    auto copy = JArray::Make();
     copy->list_.reserve(list_.size());
     for (const JTokenPtr& element : list_) copy->list_.push_back(element->Copy());
     return copy;
@@ -105,7 +105,7 @@ JArrayPtr JArray::Parse(std::string_view text) {
 
 JArrayPtr JArray::OptParse(std::string_view text) {
     JArrayPtr parsed = OptParse(text, nullptr);
-    return parsed ? parsed : std::make_shared<JArray>();
+    return parsed ? parsed : JArray::Make();
 }
 
 JArrayPtr JArray::OptParse(std::string_view text, JArrayPtr def) {

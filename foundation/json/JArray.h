@@ -13,11 +13,14 @@ class JArray final : public JCollection {
 public:
     using const_iterator = std::vector<JTokenPtr>::const_iterator;
 
-    JArray() : JCollection(JType::Array) {}
+    explicit JArray(SharedOnly) : JCollection(JType::Array) {}
+    [[nodiscard]] static JArrayPtr Make() { return std::make_shared<JArray>(SharedOnly{}); }
     // An array of the range's elements, each passed through JToken::Create.
     template <std::ranges::range R>
-    explicit JArray(const R& range) : JCollection(JType::Array) {
-        AddRange(range);
+    [[nodiscard]] static JArrayPtr Make(const R& range) {
+        JArrayPtr array = Make();
+        array->AddRange(range);
+        return array;
     }
 
     [[nodiscard]] int Count() const override { return static_cast<int>(list_.size()); }

@@ -11,11 +11,11 @@ JTokenPtr JCollection::Get(std::string_view path) const {
         const std::size_t dot = path.find('.', start);
         const std::string_view part =
             path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        // An index into an object, a name or an index out of range on an array, or any step into a
-        // scalar ends the walk with a JNone rather than an exception.
+        if (!current->IsObject() && !current->IsArray()) return std::make_shared<JNone>(std::string(part));
+        // A missing member, or a name or an index out of range on an array, gives a JNone rather
+        // than an exception; the walk goes on from it.
         JTokenPtr next = current->FindChild(part);
-        if (!next) return std::make_shared<JNone>(std::string(part));
-        current = std::move(next);
+        current = next ? std::move(next) : std::make_shared<JNone>(std::string(part));
         if (dot == std::string_view::npos) return current;
         start = dot + 1;
     }

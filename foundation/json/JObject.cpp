@@ -76,7 +76,7 @@ std::vector<std::string> JObject::Keys() const {
 }
 
 JTokenPtr JObject::Copy() const {
-    auto copy = std::make_shared<JObject>();
+    auto copy = JObject::Make();
     copy->members_.reserve(members_.size());
     for (const Member& member : members_) copy->Store(member.key, member.value->Copy());
     return copy;
@@ -115,7 +115,7 @@ JObjectPtr JObject::Parse(std::string_view text) {
 
 JObjectPtr JObject::OptParse(std::string_view text) {
     JObjectPtr parsed = OptParse(text, nullptr);
-    return parsed ? parsed : std::make_shared<JObject>();
+    return parsed ? parsed : JObject::Make();
 }
 
 JObjectPtr JObject::OptParse(std::string_view text, JObjectPtr def) {

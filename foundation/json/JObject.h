@@ -23,7 +23,8 @@ public:
     };
     using const_iterator = std::vector<Member>::const_iterator;
 
-    JObject() : JCollection(JType::Object) {}
+    explicit JObject(SharedOnly) : JCollection(JType::Object) {}
+    [[nodiscard]] static JObjectPtr Make() { return std::make_shared<JObject>(SharedOnly{}); }
 
     // The member, or a new JNone named by name (not stored).
     [[nodiscard]] JTokenPtr operator[](std::string_view name) const override;

@@ -214,49 +214,49 @@ JCollectionPtr JToken::OptCollection(JCollectionPtr def) const {
 JArrayPtr JToken::OptArray(JArrayPtr def) const { return IsArray() ? AsArray() : def; }
 JObjectPtr JToken::OptObject(JObjectPtr def) const { return IsObject() ? AsObject() : def; }
 JCollectionPtr JToken::OptCollection() const {
-    return IsObject() || IsArray() ? AsCollection() : std::make_shared<JArray>();
+    return IsObject() || IsArray() ? AsCollection() : JArray::Make();
 }
-JArrayPtr JToken::OptArray() const { return IsArray() ? AsArray() : std::make_shared<JArray>(); }
-JObjectPtr JToken::OptObject() const { return IsObject() ? AsObject() : std::make_shared<JObject>(); }
+JArrayPtr JToken::OptArray() const { return IsArray() ? AsArray() : JArray::Make(); }
+JObjectPtr JToken::OptObject() const { return IsObject() ? AsObject() : JObject::Make(); }
 
-bool JToken::OptBool(std::string_view name, bool def) const {
+bool JToken::OptMemberBool(std::string_view name, bool def) const {
     const JTokenPtr child = FindChild(name);
     return child ? child->OptBool(def) : def;
 }
 
-std::int32_t JToken::OptInt(std::string_view name, std::int32_t def) const {
+std::int32_t JToken::OptMemberInt(std::string_view name, std::int32_t def) const {
     const JTokenPtr child = FindChild(name);
     return child ? child->OptInt(def) : def;
 }
 
-std::int64_t JToken::OptLong(std::string_view name, std::int64_t def) const {
+std::int64_t JToken::OptMemberLong(std::string_view name, std::int64_t def) const {
     const JTokenPtr child = FindChild(name);
     return child ? child->OptLong(def) : def;
 }
 
-float JToken::OptFloat(std::string_view name, float def) const {
+float JToken::OptMemberFloat(std::string_view name, float def) const {
     const JTokenPtr child = FindChild(name);
     return child ? child->OptFloat(def) : def;
 }
 
-double JToken::OptDouble(std::string_view name, double def) const {
+double JToken::OptMemberDouble(std::string_view name, double def) const {
     const JTokenPtr child = FindChild(name);
     return child ? child->OptDouble(def) : def;
 }
 
-std::string JToken::OptString(std::string_view name, std::string_view def) const {
+std::string JToken::OptMemberString(std::string_view name, std::string_view def) const {
     const JTokenPtr child = FindChild(name);
     return child ? child->OptString(def) : std::string(def);
 }
 
-JArrayPtr JToken::OptArray(std::string_view name) const {
+JArrayPtr JToken::OptMemberArray(std::string_view name) const {
     const JTokenPtr child = FindChild(name);
-    return child ? child->OptArray() : std::make_shared<JArray>();
+    return child ? child->OptArray() : JArray::Make();
 }
 
-JObjectPtr JToken::OptObject(std::string_view name) const {
+JObjectPtr JToken::OptMemberObject(std::string_view name) const {
     const JTokenPtr child = FindChild(name);
-    return child ? child->OptObject() : std::make_shared<JObject>();
+    return child ? child->OptObject() : JObject::Make();
 }
 
 std::string JToken::ToString() const {
@@ -294,7 +294,7 @@ JTokenPtr JToken::MakeScalar(JScalar value) {
 }
 
 JTokenPtr JToken::MakeNull() { return std::make_shared<JNull>(); }
-JTokenPtr JToken::MakeEmptyArray() { return std::make_shared<JArray>(); }
+JTokenPtr JToken::MakeEmptyArray() { return JArray::Make(); }
 
 void JToken::AppendElement(JToken& array, JTokenPtr element) {
     static_cast<JArray&>(array).Add(element);

@@ -36,7 +36,8 @@ using JScalar = std::variant<bool, std::int32_t, std::int64_t, float, double, st
 // A node of a JSON document. Every node answers every typed question, in three families:
 // As... throws JInvalidTypeException on the wrong kind, Get... gives an empty result, Opt...
 // gives the caller's default. A missing member is a real node (JNone) that keeps the asked name.
-// Tokens must be owned by a std::shared_ptr (make them with std::make_shared or Create).
+// Tokens are owned by a std::shared_ptr: containers can only be made so (JObject::Make,
+// JArray::Make), scalars and the empty kinds with std::make_shared or Create.
 class JToken : public std::enable_shared_from_this<JToken> {
 public:
     virtual ~JToken() = default;
@@ -54,8 +55,9 @@ public:
     virtual void Set(int index, JTokenPtr token);
     virtual void Set(std::string_view name, JTokenPtr token);
     [[nodiscard]] virtual int Count() const;
-    // Dotted path lookup ("a.b.0"); never throws. What cannot be reached is a JNone named by the
-    // path part where the walk stopped (the whole path on a scalar).
+    // Dotted path lookup ("a.b.0"); never throws. What cannot be reached is a JNone: named by the
+    // missing last part, or by the part that tried to step out of a JNone or a scalar (a.b.c over
+    // {"a":{}} gives "c"); the whole path when called on a scalar.
     [[nodiscard]] virtual JTokenPtr Get(std::string_view path) const;
     // A new token of the same kind and value without a name; containers copy deeply.
     [[nodiscard]] virtual JTokenPtr Copy() const = 0;
@@ -109,15 +111,16 @@ public:
     }
 
     // Reads of a member of this object (an element, for an array and a number text), with the
-    // same results as the one-argument forms on that member; never throw.
-    [[nodiscard]] bool OptBool(std::string_view name, bool def) const;
-    [[nodiscard]] std::int32_t OptInt(std::string_view name, std::int32_t def) const;
-    [[nodiscard]] std::int64_t OptLong(std::string_view name, std::int64_t def) const;
-    [[nodiscard]] float OptFloat(std::string_view name, float def) const;
-    [[nodiscard]] double OptDouble(std::string_view name, double def) const;
-    [[nodiscard]] std::string OptString(std::string_view name, std::string_view def) const;
-    [[nodiscard]] JArrayPtr OptArray(std::string_view name) const;
-    [[nodiscard]] JObjectPtr OptObject(std::string_view name) const;
+    // same results as the one-argument forms on that member; never throw. Named apart from those
+    // forms so that OptString("msg") can never be taken for a read of the member "msg".
+    [[nodiscard]] bool OptMemberBool(std::string_view name, bool def) const;
+    [[nodiscard]] std::int32_t OptMemberInt(std::string_view name, std::int32_t def) const;
+    [[nodiscard]] std::int64_t OptMemberLong(std::string_view name, std::int64_t def) const;
+    [[nodiscard]] float OptMemberFloat(std::string_view name, float def) const;
+    [[nodiscard]] double OptMemberDouble(std::string_view name, double def) const;
+    [[nodiscard]] std::string OptMemberString(std::string_view name, std::string_view def) const;
+    [[nodiscard]] JArrayPtr OptMemberArray(std::string_view name) const;
+    [[nodiscard]] JObjectPtr OptMemberObject(std::string_view name) const;
 
     [[nodiscard]] bool Is(JType type) const { return type_ == type; }
     [[nodiscard]] bool IsNone() const { return type_ == JType::None; }

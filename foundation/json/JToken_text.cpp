@@ -25,7 +25,7 @@ JTokenPtr JToken::OptParse(std::string_view text, JTokenPtr def) {
 JTokenPtr JToken::ParseToken(JsonReader& reader) {
     switch (reader.Token()) {
         case JsonToken::ObjectStart: {
-            auto object = std::make_shared<JObject>();
+            auto object = JObject::Make();
             while (reader.Read() && reader.Token() != JsonToken::ObjectEnd) {
                 if (reader.Token() != JsonToken::PropertyName) continue;
                 // The builder takes the name's text over from the reader.
@@ -38,7 +38,7 @@ JTokenPtr JToken::ParseToken(JsonReader& reader) {
             return object;
         }
         case JsonToken::ArrayStart: {
-            auto array = std::make_shared<JArray>();
+            auto array = JArray::Make();
             while (reader.Read() && reader.Token() != JsonToken::ArrayEnd) {
                 JTokenPtr value = ParseToken(reader);
                 if (!value) break;

@@ -20,15 +20,15 @@
 //   // Outside data (configuration, server replies, host messages): parse leniently, read with
 //   // Opt... and defaults. A missing member is a JNone, never an empty pointer.
 //   JObjectPtr reply = JObject::OptParse(text);             // empty object on bad text
-//   int code = reply->OptInt("code", -1);
-//   std::string message = reply->OptString("msg", "");
+//   int code = reply->OptMemberInt("code", -1);
+//   std::string message = reply->OptMemberString("msg", "");
 //   JTokenPtr name = reply->Get("data.user.name");          // dotted path, never throws
 //   if (name->IsValid()) Show(name->AsString());
-//   for (const JTokenPtr& item : *reply->OptArray("items")) Use(item->OptInt("id", 0));
+//   for (const JTokenPtr& item : *reply->OptMemberArray("items")) Use(item->OptMemberInt("id", 0));
 //   for (const auto& [key, value] : *reply) Log(key + "=" + value->ToString());
 //
 //   // Building and writing:
-//   auto order = std::make_shared<JObject>();
+//   JObjectPtr order = JObject::Make();
 //   order->Add("id", "A-17");
 //   order->Add("amount", 600);
 //   order->Add("tags", std::vector<std::string>{"new", "gift"});

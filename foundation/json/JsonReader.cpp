@@ -9,14 +9,14 @@
 
 #include "foundation/json/JsonException.h"
 #include "foundation/json/NumberText.h"
-#include "foundation/json/Utf8.h"
+#include "engine/core/TextLines.h"
+#include "engine/core/Utf8.h"
 
 namespace foundation::json {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void ThrowIncomplete() { throw JsonException("Input doesn't evaluate to proper JSON text"); }
@@ -194,7 +194,7 @@ void JsonReader::ExpectMore() {
 void JsonReader::SkipBlanks() {
     while (!AtEnd()) {
         const char c = text_[pos_];
-        if (IsBlank(c)) {
+        if (engine::IsBlank(c)) {
             ++pos_;
             continue;
         }
@@ -303,7 +303,7 @@ void JsonReader::LexString(char quote, std::string& out) {
             ReadEscape(out);
         } else {
             // Malformed UTF-8 is read as U+FFFD, so the tree only ever holds valid text.
-            utf8::Append(out, utf8::Next(text_, pos_));
+            engine::utf8::Append(out, engine::utf8::Next(text_, pos_));
         }
     }
 }
@@ -330,20 +330,20 @@ void JsonReader::ReadEscape(std::string& out) {
     char32_t unit = ReadHexUnit();
     while (true) {
         if (unit < 0xD800 || unit > 0xDFFF) {
-            utf8::Append(out, unit);
+            engine::utf8::Append(out, unit);
             return;
         }
         if (unit >= 0xDC00 || pos_ + 1 >= text_.size() || text_[pos_] != '\\' || text_[pos_ + 1] != 'u') {
-            utf8::Append(out, utf8::Replacement);
+            engine::utf8::Append(out, engine::utf8::Replacement);
             return;
         }
         pos_ += 2;
         const char32_t low = ReadHexUnit();
         if (low >= 0xDC00 && low <= 0xDFFF) {
-            utf8::Append(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+            engine::utf8::Append(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
             return;
         }
-        utf8::Append(out, utf8::Replacement);
+        engine::utf8::Append(out, engine::utf8::Replacement);
         unit = low;
     }
 }
@@ -384,7 +384,7 @@ std::string_view JsonReader::LexNumber() {
     }
     if (!AtEnd()) {
         const char end = text_[pos_];
-        if (!IsBlank(end) && end != ',' && end != ']' && end != '}') ThrowInvalidCharacter(pos_);
+        if (!engine::IsBlank(end) && end != ',' && end != ']' && end != '}') ThrowInvalidCharacter(pos_);
     }
     return text_.substr(start, pos_ - start);
 }
@@ -472,7 +472,7 @@ void JsonReader::ThrowUnexpectedSymbol() {
 
 void JsonReader::ThrowInvalidCharacter(std::size_t at) const {
     std::size_t end = at;
-    [[maybe_unused]] const char32_t ignored = utf8::Next(text_, end);
+    [[maybe_unused]] const char32_t ignored = engine::utf8::Next(text_, end);
     throw JsonException("Invalid character '" + std::string(text_.substr(at, end - at)) + "' in input string");
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/json/JsonException.h"
 #include "foundation/json/NumberText.h"
-#include "foundation/json/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace foundation::json {
 namespace {
@@ -117,7 +117,7 @@ void JsonWriter::EmitString(std::string_view text) {
             out.push_back(text[pos++]);
             continue;
         }
-        const char32_t codePoint = utf8::Next(text, pos);
+        const char32_t codePoint = engine::utf8::Next(text, pos);
         switch (codePoint) {
             case 8: out.append("\\b"); break;
             case 9: out.append("\\t"); break;

@@ -1,5 +1,6 @@
 #include "foundation/json/MapperTables.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -63,6 +64,25 @@ void RegisterChecked(std::map<ImporterKey, ErasedImporter>& table) {
     });
 }
 
+// A fraction arrives as a float when a float holds its digits, else as a double: either reaches a
+// float or double member. A float widens through its shortest digits (0.1f gives 0.1, not
+// 0.100000001); a double narrows to the nearest float and fails past the float range.
+void RegisterFractions(std::map<ImporterKey, ErasedImporter>& table) {
+    table.emplace(ImporterKey(typeid(float), typeid(double)), [](const void* in, void* out) {
+        const float value = *static_cast<const float*>(in);
+        double widened = value;  // kept for NaN and the infinities, which have no digits to read
+        static_cast<void>(number_text::ParseNumber(number_text::ExactText(value), widened));
+        *static_cast<double*>(out) = widened;
+    });
+    table.emplace(ImporterKey(typeid(double), typeid(float)), [](const void* in, void* out) {
+        const double value = *static_cast<const double*>(in);
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+            throw JsonException("Value " + number_text::DoubleText(value) + " is out of range for type " +
+                                TypeName(typeid(float)));
+        *static_cast<float*>(out) = static_cast<float>(value);
+    });
+}
+
 const std::map<ImporterKey, ErasedImporter>& BaseImporters() {
     static const auto table = [] {
         std::map<ImporterKey, ErasedImporter> built;
@@ -76,6 +96,7 @@ const std::map<ImporterKey, ErasedImporter>& BaseImporters() {
         RegisterChecked<std::int32_t, float>(built);
         RegisterChecked<std::int32_t, double>(built);
         RegisterChecked<std::int64_t, std::uint32_t>(built);
+        RegisterFractions(built);
         built.emplace(ImporterKey(typeid(std::string), typeid(char)), [](const void* in, void* out) {
             const auto& text = *static_cast<const std::string*>(in);
             if (text.size() != 1) throw JsonException("String must be exactly one character long");

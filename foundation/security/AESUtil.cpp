@@ -4,9 +4,9 @@
 
 #include "foundation/security/Base64.h"
 #include "foundation/security/BlockCipher.h"
-#include "foundation/security/DecimalText.h"
+#include "engine/core/NumberText.h"
 #include "foundation/security/KeyAsset.h"
-#include "foundation/security/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace foundation {
 namespace {
@@ -19,7 +19,7 @@ SecurityResult<const EVP_CIPHER*> CipherForKey(const std::string& key) {
         case 24: return SecurityResult<const EVP_CIPHER*>::Success(EVP_aes_192_cbc());
         case 32: return SecurityResult<const EVP_CIPHER*>::Success(EVP_aes_256_cbc());
         default:
-            return SecurityResult<const EVP_CIPHER*>::Failure("AES: the key must be 16, 24 or 32 bytes, not " + DecimalText(key.size()));
+            return SecurityResult<const EVP_CIPHER*>::Failure("AES: the key must be 16, 24 or 32 bytes, not " + engine::number_text::IntegerText(key.size()));
     }
 }
 
@@ -64,7 +64,7 @@ SecurityResult<std::string> AESUtil::TryDecrypt(const std::string& data, const s
     SecurityResult<Bytes> plain = TryDecryptInternal(data, key, iv);
     if (!plain.Ok()) return SecurityResult<std::string>::Failure(plain.error);
     std::string text(plain.value->begin(), plain.value->end());
-    if (!IsValidUtf8(text)) return SecurityResult<std::string>::Failure("AES: the deciphered value is not UTF-8 text (wrong key or damaged value)");
+    if (!engine::utf8::IsValid(text)) return SecurityResult<std::string>::Failure("AES: the deciphered value is not UTF-8 text (wrong key or damaged value)");
     return SecurityResult<std::string>::Success(std::move(text));
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/TextLines.h"
+
 namespace foundation {
 namespace {
 
@@ -16,8 +18,6 @@ constexpr std::array<int, 256> MakeDecodeTable() {
 }
 
 constexpr std::array<int, 256> kDecodeTable = MakeDecodeTable();
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ std::optional<Bytes> Base64::Decode(std::string_view text) {
     std::string compact;
     compact.reserve(text.size());
     for (char c : text) {
-        if (!IsBlank(c)) compact += c;
+        if (!engine::IsBlank(c)) compact += c;
     }
     if (compact.size() % 4 != 0) return std::nullopt;
 

@@ -6,7 +6,7 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
-#include "foundation/security/DecimalText.h"
+#include "engine/core/NumberText.h"
 
 namespace foundation {
 namespace {
@@ -33,11 +33,11 @@ SecurityResult<Bytes> RunBlockCipher(const EVP_CIPHER* cipher, CipherDirection d
     const auto keyLength = static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher));
     const auto ivLength = static_cast<std::size_t>(EVP_CIPHER_get_iv_length(cipher));
     const auto blockSize = static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher));
-    if (key.size() != keyLength) return Result::Failure("the key must be " + DecimalText(keyLength) + " bytes, not " + DecimalText(key.size()));
-    if (iv.size() != ivLength) return Result::Failure("the IV must be " + DecimalText(ivLength) + " bytes, not " + DecimalText(iv.size()));
+    if (key.size() != keyLength) return Result::Failure("the key must be " + engine::number_text::IntegerText(keyLength) + " bytes, not " + engine::number_text::IntegerText(key.size()));
+    if (iv.size() != ivLength) return Result::Failure("the IV must be " + engine::number_text::IntegerText(ivLength) + " bytes, not " + engine::number_text::IntegerText(iv.size()));
     const bool mustBeWholeBlocks = padding == BlockPadding::None || direction == CipherDirection::Decrypt;
     if (mustBeWholeBlocks && input.size() % blockSize != 0) {
-        return Result::Failure("the input is " + DecimalText(input.size()) + " bytes, not a whole number of " + DecimalText(blockSize) + "-byte blocks");
+        return Result::Failure("the input is " + engine::number_text::IntegerText(input.size()) + " bytes, not a whole number of " + engine::number_text::IntegerText(blockSize) + "-byte blocks");
     }
 
     CipherContext context(EVP_CIPHER_CTX_new());

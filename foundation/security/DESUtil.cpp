@@ -4,7 +4,7 @@
 #include "foundation/security/BlockCipher.h"
 #include "foundation/security/KeyAsset.h"
 #include "foundation/security/LegacyProvider.h"
-#include "foundation/security/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace foundation {
 namespace {
@@ -40,7 +40,7 @@ SecurityResult<std::string> DESUtil::TryDecrypt(const std::string& text, const s
     SecurityResult<Bytes> plain = Run(CipherDirection::Decrypt, *cipherBytes, key, iv);
     if (!plain.Ok()) return Result::Failure(plain.error);
     std::string decoded(plain.value->begin(), plain.value->end());
-    if (!IsValidUtf8(decoded)) return Result::Failure("DES: the deciphered value is not UTF-8 text (wrong key or damaged value)");
+    if (!engine::utf8::IsValid(decoded)) return Result::Failure("DES: the deciphered value is not UTF-8 text (wrong key or damaged value)");
     return Result::Success(std::move(decoded));
 }
 

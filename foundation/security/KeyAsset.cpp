@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/TextLines.h"
-#include "foundation/security/DecimalText.h"
+#include "engine/core/NumberText.h"
 #include "foundation/security/KeyAssetLoader.h"
 
 namespace foundation {
@@ -16,14 +16,13 @@ SecurityResult<KeyMaterial> ParseKeyAsset(std::string_view text) {
     while (!text.empty()) {
         std::string_view line = engine::TakeLine(text);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
 
         const std::size_t equals = line.find('=');
         const std::string_view name = line.substr(0, equals);
         std::optional<std::string>* field = name == "key" ? &key : name == "iv" ? &iv : nullptr;
         if (equals == std::string_view::npos || field == nullptr) {
-            return Result::Failure("line " + DecimalText(lineNumber) + " is not \"key=...\" or \"iv=...\"");
+            return Result::Failure("line " + engine::number_text::IntegerText(lineNumber) + " is not \"key=...\" or \"iv=...\"");
         }
         if (field->has_value()) return Result::Failure("\"" + std::string(name) + "\" is given twice");
         *field = std::string(line.substr(equals + 1));

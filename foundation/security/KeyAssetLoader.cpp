@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
+
+#include "engine/core/FileRead.h"
 
 namespace foundation {
 namespace {
@@ -26,9 +26,8 @@ std::filesystem::path AssetsFolder() {
 }
 
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    return engine::ReadRegularFile(file, engine::file_limits::TextAsset, error);
 }
 
 }  // namespace

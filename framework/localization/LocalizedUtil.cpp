@@ -1,6 +1,6 @@
 #include "framework/localization/LocalizedUtil.h"
 
-#include "foundation/json/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "framework/localization/LocalizedDict.h"
 
 namespace framework::localization {
@@ -37,7 +37,7 @@ std::string LocalizedUtil::RecoverNewLine(std::string_view str) { return Replace
 
 bool LocalizedUtil::ContainChinese(std::string_view str) {
     for (std::size_t at = 0; at < str.size();) {
-        const char32_t c = foundation::json::utf8::Next(str, at);
+        const char32_t c = engine::utf8::Next(str, at);
         if (c >= 0x4E00 && c <= 0x9FA5) return true;
     }
     return false;

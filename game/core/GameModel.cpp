@@ -41,7 +41,7 @@ LevelResult GameModel::LoadLevelFromLocal() {
         _challengeLevel =
             engine::Random::Range(Game::Constants::Max_Level + 1, Game::Constants::Hundred_Level);
     const std::string number = foundation::json::number_text::IntegerText(_challengeLevel);
-    const auto asset = engine::Resources::LoadText("Levels/" + number);
+    const auto asset = engine::Resources::LoadText("Levels/" + number, engine::file_limits::LevelFile);
     if (!asset) {
         engine::Debug::Log("Level " + number + "  Not Find");
         return LevelResult::Failure("Level " + number + " not found");

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/TextLines.h"
-#include "foundation/json/NumberText.h"
+#include "engine/core/NumberText.h"
 
 namespace {
 
-namespace number_text = foundation::json::number_text;
+namespace number_text = engine::number_text;
 
 constexpr std::string_view SizeKey = "SIZE ";
 constexpr std::string_view StarsKey = "STARS ";
@@ -37,6 +38,17 @@ std::string RemoveAll(std::string_view line, std::string_view key) {
 // Collects the first failure with its line; the parse stops there.
 class Reader {
 public:
+    // A whole number inside its range.
+    std::optional<std::int32_t> Int(std::string_view text, const LevelRange& range) {
+        const auto value = Int(text);
+        if (!value) return std::nullopt;
+        if (*value < range.min || *value > range.max) {
+            Fail(std::string(range.what) + " " + number_text::IntegerText(*value) + " is outside " +
+                 number_text::IntegerText(range.min) + " to " + number_text::IntegerText(range.max));
+            return std::nullopt;
+        }
+        return value;
+    }
     std::optional<std::int32_t> Int(std::string_view text) {
         if (auto value = number_text::ParseInt32(text)) return value;
         Fail("\"" + std::string(text) + "\" is not a whole number");
@@ -47,9 +59,10 @@ public:
         Fail("\"" + std::string(text) + "\" is not a number");
         return std::nullopt;
     }
-    // The first `count` integers of a "/" list.
-    std::optional<std::vector<std::int32_t>> Ints(std::string_view text, std::size_t count,
+    // The first integers of a "/" list, one per range.
+    std::optional<std::vector<std::int32_t>> Ints(std::string_view text, std::initializer_list<LevelRange> ranges,
                                                   std::string_view what) {
+        const std::size_t count = ranges.size();
         const std::vector<std::string_view> parts = SplitDroppingEmpty(text, '/');
         if (parts.size() < count) {
             Fail(std::string(what) + " needs " + number_text::IntegerText(static_cast<std::int64_t>(count)) +
@@ -58,7 +71,7 @@ public:
         }
         std::vector<std::int32_t> values;
         for (std::size_t i = 0; i < count; ++i) {
-            const auto value = Int(parts[i]);
+            const auto value = Int(parts[i], ranges.begin()[i]);
             if (!value) return std::nullopt;
             values.push_back(*value);
         }
@@ -72,12 +85,7 @@ public:
     std::string error;
 };
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
+std::string Trimmed(std::string_view text) { return std::string(engine::TrimBlanks(text)); }
 
 bool ReadCells(std::string_view line, LevelData& level, Reader& reader) {
     for (std::string_view token : SplitDroppingEmpty(line, ' ')) {
@@ -86,9 +94,9 @@ bool ReadCells(std::string_view line, LevelData& level, Reader& reader) {
             reader.Fail("cell \"" + std::string(token) + "\" is not code,number");
             return false;
         }
-        const auto code = reader.Int(parts[0]);
+        const auto code = reader.Int(parts[0], level_ranges::CellCode);
         if (!code) return false;
-        const auto number = reader.Int(parts[1]);
+        const auto number = reader.Int(parts[1], level_ranges::CellNumber);
         if (!number) return false;
         level.levelSquares.push_back(*code);
         level.levelSquaresNumber.push_back(*number);
@@ -98,24 +106,29 @@ bool ReadCells(std::string_view line, LevelData& level, Reader& reader) {
 
 bool ReadLine(std::string_view line, LevelData& level, bool& hasStars, Reader& reader) {
     if (line.starts_with(SizeKey)) {
-        const auto values = reader.Ints(Trimmed(RemoveAll(line, SizeKey)), 2, "SIZE");
+        const auto values = reader.Ints(Trimmed(RemoveAll(line, SizeKey)), {level_ranges::Columns, level_ranges::Rows}, "SIZE");
         if (!values) return false;
         level.maxCols = (*values)[0];
         level.maxRows = (*values)[1];
     } else if (line.starts_with(StarsKey)) {
-        const auto values = reader.Ints(Trimmed(RemoveAll(line, StarsKey)), 3, "STARS");
+        const auto values = reader.Ints(Trimmed(RemoveAll(line, StarsKey)),
+                                        {level_ranges::Stars, level_ranges::Stars, level_ranges::Stars}, "STARS");
         if (!values) return false;
         level.star1 = (*values)[0];
         level.star2 = (*values)[1];
         level.star3 = (*values)[2];
         hasStars = true;
     } else if (line.starts_with(StartBallsKey)) {
-        const auto value = reader.Int(Trimmed(RemoveAll(line, StartBallsKey)));
+        const auto value = reader.Int(Trimmed(RemoveAll(line, StartBallsKey)), level_ranges::StartBalls);
         if (!value) return false;
         level.startBalls = *value;
     } else if (line.starts_with(BallPositionKey)) {
         const auto value = reader.Float(Trimmed(RemoveAll(line, BallPositionKey)));
         if (!value) return false;
+        if (!(*value >= -1 && *value <= 1)) {
+            reader.Fail("BALLPOSITION " + number_text::FloatText(*value) + " is outside -1 to 1");
+            return false;
+        }
         level.ballPosition = *value;
     } else {
         return ReadCells(line, level, reader);
@@ -126,13 +139,16 @@ bool ReadLine(std::string_view line, LevelData& level, bool& hasStars, Reader& r
 }  // namespace
 
 LevelResult ParseLevelText(std::string_view mapText) {
+    if (mapText.size() > engine::file_limits::LevelFile)
+        return LevelResult::Failure("the level text is larger than " +
+                                    number_text::IntegerText(static_cast<std::int64_t>(engine::file_limits::LevelFile)) +
+                                    " bytes");
     LevelData level;
     Reader reader;
     bool hasStars = false;
     while (!mapText.empty()) {
         std::string_view line = engine::TakeLine(mapText);
         ++reader.lineNumber;
-        if (line.ends_with('\r')) line.remove_suffix(1);  // a file saved with CR LF
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
         if (!ReadLine(line, level, hasStars, reader)) return LevelResult::Failure(reader.error);
     }

@@ -27,17 +27,17 @@ std::optional<ItemKind> ReadItem(const JTokenPtr& entry, int index, std::string&
         reason = "palette entry " + IntegerText(index) + " is not an object";
         return std::nullopt;
     }
-    const auto type = Game::ToCellType(entry->OptInt("itemType", 0));
+    const auto type = Game::ToCellType(entry->OptMemberInt("itemType", 0));
     if (!type) {
         reason = "palette entry " + IntegerText(index) + " has no valid itemType";
         return std::nullopt;
     }
-    item.sprite = entry->OptString("sprite", "");
+    item.sprite = entry->OptMemberString("sprite", "");
     item.itemType = *type;
-    item.templatePath = entry->OptString("template", "");
-    item.isCell = entry->OptBool("isCell", false);
-    item.onDestroyEffect = entry->OptString("onDestroyEffect", "");
-    item.score = entry->OptInt("score", 10);
+    item.templatePath = entry->OptMemberString("template", "");
+    item.isCell = entry->OptMemberBool("isCell", false);
+    item.onDestroyEffect = entry->OptMemberString("onDestroyEffect", "");
+    item.score = entry->OptMemberInt("score", 10);
     return item;
 }
 
@@ -60,10 +60,10 @@ std::optional<LevelPalette> LevelPalette::Parse(std::string_view json, std::stri
         return std::nullopt;
     }
     LevelPalette palette;
-    palette.sprites = Names(root->OptArray("sprites"));
-    palette.backgrounds = Names(root->OptArray("backgrounds"));
+    palette.sprites = Names(root->OptMemberArray("sprites"));
+    palette.backgrounds = Names(root->OptMemberArray("backgrounds"));
     int index = 0;
-    for (const JTokenPtr& entry : *root->OptArray("items")) {
+    for (const JTokenPtr& entry : *root->OptMemberArray("items")) {
         auto item = ReadItem(entry, index++, reason);
         if (!item) return std::nullopt;
         palette.items.push_back(std::move(*item));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
@@ -28,9 +29,9 @@ void AutoPlayer::Update() {
         if (RunOver) RunOver(*result);
         return;
     }
+    Player* player = RunningPlayer();
     engine::InputSystem* input = engine::InputSystem::Current();
     const engine::Camera* camera = engine::Camera::main();
-    Player* player = Player::Ins();
     if (!input || !camera || !player) return;
     switch (phase_) {
         case Phase::Pressed:
@@ -43,13 +44,38 @@ void AutoPlayer::Update() {
         case Phase::Waiting: break;
     }
     if (player->volleyState() != VolleyState::Aiming) return;
-    pressAt_ = camera->WorldToScreenPoint(AimPoint(*player));
+    if (shots_ >= kMaxTurns) return Stop("no result after " + std::to_string(kMaxTurns) + " turns");
+    bool aimless = false;
+    const engine::Vector3 aim = AimPoint(*player, aimless);
+    aimlessTurns_ = aimless ? aimlessTurns_ + 1 : 0;
+    if (aimlessTurns_ > kMaxAimlessTurns)
+        return Stop("nothing to aim at for " + std::to_string(kMaxAimlessTurns) + " turns");
+    pressAt_ = camera->WorldToScreenPoint(aim);
     input->Inject(engine::InputEvent::MouseDown(pressAt_.x, pressAt_.y));
     phase_ = Phase::Pressed;
     ++shots_;
 }
 
-engine::Vector3 AutoPlayer::AimPoint(const Player& player) {
+Player* AutoPlayer::RunningPlayer() {
+    Player* player = Player::Ins();
+    if (player) {
+        sawPlayer_ = true;
+        return player;
+    }
+    if (sawPlayer_) {
+        Stop("the run left the play scene");
+    } else if (++framesWithoutPlayer_ > kStartFrames) {
+        Stop("no run started within " + std::to_string(kStartFrames) + " frames");
+    }
+    return nullptr;
+}
+
+void AutoPlayer::Stop(const std::string& reason) {
+    reported_ = true;
+    if (RunStopped) RunStopped(reason);
+}
+
+engine::Vector3 AutoPlayer::AimPoint(const Player& player, bool& aimless) {
     const bool gravity = IsGravityMode();
     const engine::Vector3 launcher = player.transform()->position();
     const BaseCell* target = nullptr;
@@ -59,6 +85,7 @@ engine::Vector3 AutoPlayer::AimPoint(const Player& player) {
         if (!target || (gravity ? y > target->transform()->position().y : y < target->transform()->position().y))
             target = cell;
     }
+    aimless = target == nullptr;
     engine::Vector2 toward = target ? (target->transform()->position() - launcher).ToVector2()
                                     : engine::Vector2{0, gravity ? -1.0f : 1.0f};
     // Angle from the cone's axis (straight up, or straight down in Gravity), signed.

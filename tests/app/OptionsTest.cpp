@@ -79,6 +79,7 @@ TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
                                            {{"--level", "0"}, "from 1 to 439"},
                                            {{"--level", "440"}, "from 1 to 439"},
                                            {{"--level", "7x"}, "from 1 to 439"},
+                                           {{"--data-dir", ""}, "needs a folder, not an empty path"},
                                            {{"--wat"}, "unknown option"}}) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, &error));

@@ -30,9 +30,10 @@ void AccountServicePeer::ServeFile(const std::string& path, std::string bytes) {
 }
 
 std::vector<HttpTestRequest> AccountServicePeer::RequestsTo(const std::string& path) const {
+    std::vector<HttpTestRequest> all = server.Requests();
     std::vector<HttpTestRequest> matching;
-    for (auto& request : server.Requests())
-        if (request.path == path) matching.push_back(std::move(request));
+    for (std::size_t i = forgotten_; i < all.size(); ++i)
+        if (all[i].path == path) matching.push_back(std::move(all[i]));
     return matching;
 }
 

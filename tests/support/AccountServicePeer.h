@@ -29,11 +29,16 @@ public:
     // Serves a file's bytes at a path, counted as requests.
     void ServeFile(const std::string& path, std::string bytes);
 
-    // The requests to one path, in order.
+    // The requests to one path, in order, since the last ForgetRequests.
     [[nodiscard]] std::vector<HttpTestRequest> RequestsTo(const std::string& path) const;
+    // From now on RequestsTo counts only later requests.
+    void ForgetRequests() { forgotten_ = server.Requests().size(); }
 
     HttpTestServer server;
     TlsTestPeer tls{server.port()};
+
+private:
+    std::size_t forgotten_ = 0;
 };
 
 }  // namespace testing_support

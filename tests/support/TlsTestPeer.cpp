@@ -30,8 +30,8 @@ public:
             const tcp::endpoint backend(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(self->backendPort_));
             self->backend_.async_connect(backend, [self](error_code connectError) {
                 if (connectError) return self->Drop();
-                self->PumpToBackend();
-                self->PumpToClient();
+                self->Pump(self->tls_, self->backend_, self->fromClient_);
+                self->Pump(self->backend_, self->tls_, self->fromBackend_);
             });
         });
     }
@@ -45,25 +45,16 @@ public:
     }
 
 private:
-    void PumpToBackend() {
-        tls_.async_read_some(asio::buffer(fromClient_), [self = shared_from_this()](error_code error, std::size_t n) {
+    // Copies what arrives on one side to the other until either side ends.
+    template <class From, class To>
+    void Pump(From& from, To& to, std::array<char, 16384>& buffer) {
+        from.async_read_some(asio::buffer(buffer), [self = shared_from_this(), &from, &to, &buffer](error_code error,
+                                                                                                      std::size_t n) {
             if (error) return self->Drop();
-            asio::async_write(self->backend_, asio::buffer(self->fromClient_.data(), n),
-                              [self](error_code writeError, std::size_t) {
-                                  if (writeError) return self->Drop();
-                                  self->PumpToBackend();
-                              });
-        });
-    }
-
-    void PumpToClient() {
-        backend_.async_read_some(asio::buffer(fromBackend_), [self = shared_from_this()](error_code error, std::size_t n) {
-            if (error) return self->Drop();
-            asio::async_write(self->tls_, asio::buffer(self->fromBackend_.data(), n),
-                              [self](error_code writeError, std::size_t) {
-                                  if (writeError) return self->Drop();
-                                  self->PumpToClient();
-                              });
+            asio::async_write(to, asio::buffer(buffer.data(), n), [self, &from, &to, &buffer](error_code writeError, std::size_t) {
+                if (writeError) return self->Drop();
+                self->Pump(from, to, buffer);
+            });
         });
     }
 

@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/base/TransformExtensionMethods.h"
-#include "ui/effects/ViewCorners.h"
 
 namespace ui {
 namespace {
@@ -33,18 +32,12 @@ bool DarkHole::SetUp() {
     }
     transform()->SetLocalPosition({0, 0, kDepth});
     foundation::TransformExtensionMethods::CounteractLocalScale(*transform());
-    std::array<engine::Vector3, 4> corners = ViewCorners(*cam, kDepth);  // bottom-left, top-left, top-right, bottom-right
-    for (engine::Vector3& corner : corners) {
-        corner = corner - transform()->position();
-        corner.z = 0;
-    }
-    cornerScreen = {engine::Vector3::Distance(corners[1], corners[2]), engine::Vector3::Distance(corners[0], corners[1])};
-    screenRate = cornerScreen.x > 0 ? static_cast<float>(cam->pixelWidth()) / cornerScreen.x : 1;
+    view_ = MeasureView(*cam, kDepth, *transform());  // corners bottom-left, top-left, top-right, bottom-right
     verts = mesh->vertices();
-    verts[0] = corners[2];
-    verts[1] = corners[1];
-    verts[2] = corners[3];
-    verts[3] = corners[0];
+    verts[0] = view_.corners[2];
+    verts[1] = view_.corners[1];
+    verts[2] = view_.corners[3];
+    verts[3] = view_.corners[0];
     mesh->SetVertices(verts);
     mesh->SetColors(std::vector<engine::Color>(kVertexCount, engine::Color(1, 1, 1, Alpha)));
     return true;
@@ -52,16 +45,12 @@ bool DarkHole::SetUp() {
 
 void DarkHole::Set(const engine::Rect& screenRect) {
     if (!SetUp()) return;
-    const engine::Vector3 p = cam->ScreenToViewportPoint({screenRect.x, screenRect.y, kDepth});
-    rect = {cornerScreen.x * (p.x - 0.5f), (p.y - 0.5f) * cornerScreen.y, screenRect.width / screenRate,
-            screenRect.height / screenRate};
+    rect = HoleOf(view_, *cam, kDepth, screenRect);
     UpdateMesh();
 }
 
 void DarkHole::SetByWorld(engine::Vector3 worldPos, engine::Vector2 wh) {
-    if (!cam) return;
-    const engine::Vector3 screen = cam->WorldToScreenPoint(worldPos);
-    Set({screen.x - wh.x / 2, screen.y - wh.y / 2, wh.x, wh.y});
+    if (cam) Set(ScreenRectAround(*cam, worldPos, wh));
 }
 
 void DarkHole::UpdateMesh() {

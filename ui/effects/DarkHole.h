@@ -8,6 +8,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "ui/effects/ViewCorners.h"
 
 namespace ui {
 
@@ -36,8 +37,7 @@ private:
 
     std::shared_ptr<engine::Mesh> mesh;
     std::vector<engine::Vector3> verts;
-    engine::Vector2 cornerScreen;
-    float screenRate = 1;
+    MaskView view_;
     static inline engine::Ref<DarkHole> ins_;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "ui/effects/ViewCorners.h"
 
 namespace ui {
 namespace {
@@ -33,14 +32,8 @@ void QuadMask::Start() {
         return;
     }
     if (UseCameraZ) transform()->SetLocalPosition({0, 0, kMaskNearPlane});
-    std::array<engine::Vector3, 4> corners = GetWorldCorners(*Camera, kMaskNearPlane);
-    for (engine::Vector3& corner : corners) {
-        corner = corner - transform()->position();
-        corner.z = 0;
-    }
-    cornerScreen = {engine::Vector3::Distance(corners[1], corners[2]), engine::Vector3::Distance(corners[0], corners[1])};
-    screenRate = cornerScreen.x > 0 ? static_cast<float>(Camera->pixelWidth()) / cornerScreen.x : 1;
-    for (int i = 0; i < 4; ++i) verts[i] = verts[i + 4] = corners[i];
+    view_ = MeasureView(*Camera, kMaskNearPlane, *transform());
+    for (int i = 0; i < 4; ++i) verts[i] = verts[i + 4] = view_.corners[i];
     mesh = std::make_shared<engine::Mesh>();
     mesh->SetVertices({verts.begin(), verts.end()});
     mesh->SetTriangles(kFrame);
@@ -50,16 +43,12 @@ void QuadMask::Start() {
 
 void QuadMask::Set(const engine::Rect& screenRect) {
     if (!Camera || !mesh) return;
-    const engine::Vector3 p = Camera->ScreenToViewportPoint({screenRect.x, screenRect.y, kMaskNearPlane});
-    rect = {cornerScreen.x * (p.x - 0.5f), (p.y - 0.5f) * cornerScreen.y, screenRect.width / screenRate,
-            screenRect.height / screenRate};
+    rect = HoleOf(view_, *Camera, kMaskNearPlane, screenRect);
     UpdateMesh();
 }
 
 void QuadMask::SetByWorld(engine::Vector3 worldPos, engine::Vector2 wh) {
-    if (!Camera) return;
-    const engine::Vector3 screen = Camera->WorldToScreenPoint(worldPos);
-    Set({screen.x - wh.x / 2, screen.y - wh.y / 2, wh.x, wh.y});
+    if (Camera) Set(ScreenRectAround(*Camera, worldPos, wh));
 }
 
 void QuadMask::UpdateMesh() {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "ui/effects/ViewCorners.h"
 
 namespace ui {
 
@@ -40,8 +41,7 @@ private:
 
     std::shared_ptr<engine::Mesh> mesh;
     std::array<engine::Vector3, 8> verts{};  // outer corners 0–3, hole corners 4–7
-    engine::Vector2 cornerScreen;
-    float screenRate = 1;  // pixels per local unit
+    MaskView view_;
 };
 
 }  // namespace ui

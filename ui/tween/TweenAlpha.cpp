@@ -32,10 +32,7 @@ TweenAlpha* TweenAlpha::Begin(engine::SceneObject* go, float duration, float alp
     auto* tweener = UITweener::Begin<TweenAlpha>(go, duration);
     tweener->from = tweener->value();
     tweener->to = alpha;
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

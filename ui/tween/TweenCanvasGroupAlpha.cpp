@@ -19,10 +19,7 @@ TweenCanvasGroupAlpha* TweenCanvasGroupAlpha::Begin(engine::SceneObject* go, flo
     auto* tweener = UITweener::Begin<TweenCanvasGroupAlpha>(go, duration);
     tweener->from = tweener->value();
     tweener->to = alpha;
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

@@ -31,10 +31,7 @@ TweenColor* TweenColor::Begin(engine::SceneObject* go, float duration, engine::C
     auto* tweener = UITweener::Begin<TweenColor>(go, duration);
     tweener->from = tweener->value();
     tweener->to = color;
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

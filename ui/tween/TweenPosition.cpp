@@ -47,10 +47,7 @@ TweenPosition* TweenPosition::Begin(engine::SceneObject* go, float duration, eng
     tweener->from = tweener->value();
     tweener->to = pos;
     tweener->worldSpace = isWorldSpace;
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

@@ -29,10 +29,7 @@ TweenRotation* TweenRotation::Begin(engine::SceneObject* go, float duration, eng
     tweener->from = tweener->value().EulerAngles();
     tweener->to = rot.EulerAngles();
     tweener->worldSpace = isWorldSpace;
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

@@ -14,10 +14,7 @@ TweenScale* TweenScale::Begin(engine::SceneObject* go, float duration, engine::V
     auto* tweener = UITweener::Begin<TweenScale>(go, duration);
     tweener->from = tweener->value();
     tweener->to = scale;
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

@@ -32,10 +32,7 @@ TweenSlider* TweenSlider::Begin(engine::Slider* slider, float duration, float de
     tweener->delay = delay;
     tweener->from = from;
     tweener->to = to;
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

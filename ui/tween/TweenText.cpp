@@ -34,10 +34,7 @@ TweenText* TweenText::Begin(engine::Text* label, float duration, float delay, fl
     tweener->delay = delay;
     tweener->from = from;
     tweener->to = to;
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

@@ -25,10 +25,7 @@ TweenTransform* TweenTransform::Begin(engine::SceneObject* go, float duration, e
     tweener->from = from;
     tweener->to = to;
     tweener->start_.reset();
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

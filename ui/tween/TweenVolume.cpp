@@ -34,10 +34,7 @@ TweenVolume* TweenVolume::Begin(engine::SceneObject* go, float duration, float t
     auto* tweener = UITweener::Begin<TweenVolume>(go, duration);
     tweener->from = tweener->value();
     tweener->to = targetVolume;
-    if (duration <= 0) {
-        tweener->Sample(1, true);
-        tweener->SetEnabled(false);
-    }
+    tweener->EndAtOnceWithoutDuration();
     return tweener;
 }
 

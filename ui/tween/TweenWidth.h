@@ -1,27 +1,16 @@
 #pragma once
 
-#include "engine/ui/RectTransform.h"
-#include "ui/tween/UITweener.h"
+#include "ui/tween/TweenRectSize.h"
 
 namespace ui {
 
-// Tweens the width of the UI rectangle on its object in whole units (halves round to even).
-class TweenWidth : public UITweener {
+// Tweens the width of the UI rectangle on its object.
+class TweenWidth : public TweenRectSize {
 public:
-    [[nodiscard]] int value() const;
-    void SetValue(int width);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
+    TweenWidth() : TweenRectSize(engine::RectTransform::Axis::Horizontal) {}
+    TweenWidth(const TweenWidth& other) = default;
 
     static TweenWidth* Begin(engine::RectTransform* rect, float duration, int width);
-
-    int from = 0;
-    int to = 0;
-    bool updateTable = false;  // kept as set; has no effect
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override;
 };
 
 }  // namespace ui

@@ -4,27 +4,15 @@
 
 namespace ui {
 
-void UIButtonOffset::Init() {
-    if (mStarted) return;
-    mStarted = true;
-    if (!tweenTarget) tweenTarget = transform();
-    mPos = TweenPosition::LocalValueOf(*tweenTarget);
+void UIButtonOffset::RecordRest(engine::Transform& target) { mPos = TweenPosition::LocalValueOf(target); }
+
+void UIButtonOffset::TweenTo(engine::SceneObject& target, Pose pose) {
+    const engine::Vector3 offset = pose == Pose::Hover ? hover : pose == Pose::Pressed ? pressed : engine::Vector3();
+    TweenPosition::Begin(&target, duration, mPos + offset, false)->easeType = EaseType::linear;
 }
 
-void UIButtonOffset::TweenTo(engine::Vector3 position) {
-    Init();
-    if (!tweenTarget) return;
-    TweenPosition::Begin(tweenTarget->sceneObject(), duration, position, false)->easeType = EaseType::linear;
-}
-
-void UIButtonOffset::OnPointerEnter(engine::PointerEventData&) { TweenTo(mPos + hover); }
-void UIButtonOffset::OnPointerDown(engine::PointerEventData&) { TweenTo(mPos + pressed); }
-void UIButtonOffset::OnPointerUp(engine::PointerEventData&) { TweenTo(mPos); }
-void UIButtonOffset::OnPointerExit(engine::PointerEventData&) { TweenTo(mPos); }
-
-void UIButtonOffset::OnDisable() {
-    if (!mStarted || !tweenTarget) return;
-    if (auto* tweener = tweenTarget->sceneObject()->GetComponent<TweenPosition>()) {
+void UIButtonOffset::PutAtRest(engine::SceneObject& target) {
+    if (auto* tweener = target.GetComponent<TweenPosition>()) {
         tweener->worldSpace = false;
         tweener->SetValue(mPos);
         tweener->SetEnabled(false);

@@ -4,27 +4,13 @@
 
 namespace ui {
 
-void UIButtonScale::Init() {
-    if (mStarted) return;
-    mStarted = true;
-    if (!tweenTarget) tweenTarget = transform();
-    mScale = tweenTarget->localScale();
+void UIButtonScale::TweenTo(engine::SceneObject& target, Pose pose) {
+    const engine::Vector3 scale = pose == Pose::Hover ? hover : pose == Pose::Pressed ? pressed : mScale;
+    TweenScale::Begin(&target, duration, scale)->easeType = EaseType::linear;
 }
 
-void UIButtonScale::TweenTo(engine::Vector3 scale) {
-    Init();
-    if (!tweenTarget) return;
-    TweenScale::Begin(tweenTarget->sceneObject(), duration, scale)->easeType = EaseType::linear;
-}
-
-void UIButtonScale::OnPointerEnter(engine::PointerEventData&) { TweenTo(hover); }
-void UIButtonScale::OnPointerDown(engine::PointerEventData&) { TweenTo(pressed); }
-void UIButtonScale::OnPointerUp(engine::PointerEventData&) { TweenTo(mScale); }
-void UIButtonScale::OnPointerExit(engine::PointerEventData&) { TweenTo(mScale); }
-
-void UIButtonScale::OnDisable() {
-    if (!mStarted || !tweenTarget) return;
-    if (auto* tweener = tweenTarget->sceneObject()->GetComponent<TweenScale>()) {
+void UIButtonScale::PutAtRest(engine::SceneObject& target) {
+    if (auto* tweener = target.GetComponent<TweenScale>()) {
         tweener->SetValue(mScale);
         tweener->SetEnabled(false);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "ui/tween/EaseManager.h"
+#include "ui/tween/RealTime.h"
 
 namespace ui {
 namespace {
@@ -51,8 +52,8 @@ Direction UITweener::direction() { return amountPerDelta() < 0 ? Direction::Reve
 void UITweener::Start() { Update(); }
 
 void UITweener::Update() {
-    const float delta = ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
-    const auto time = static_cast<float>(ignoreTimeScale ? engine::Time::unscaledTime() : engine::Time::time());
+    const float delta = ignoreTimeScale ? RealTime::deltaTime() : engine::Time::deltaTime();
+    const float time = ignoreTimeScale ? RealTime::time() : static_cast<float>(engine::Time::time());
     if (!mStarted) {
         mStarted = true;
         mStartTime = time + delay;
@@ -151,6 +152,12 @@ void UITweener::Toggle() {
         mAmountPerDelta = std::abs(amountPerDelta());
     }
     SetEnabled(true);
+}
+
+void UITweener::EndAtOnceWithoutDuration() {
+    if (duration > 0) return;
+    Sample(1, true);
+    SetEnabled(false);
 }
 
 void UITweener::SetOnFinished(const FinishEntry& entry) { onFinished = {entry}; }

@@ -109,6 +109,8 @@ protected:
 
     // Applies the shaped factor to the property.
     virtual void OnUpdate(float factor, bool isFinished) = 0;
+    // The end of a Begin: with no time to take, the end value at once and the tweener off.
+    void EndAtOnceWithoutDuration();
 
     bool mStarted = false;
     float mStartTime = 0;

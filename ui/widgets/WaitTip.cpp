@@ -17,22 +17,20 @@ void WaitTip::Awake() {
 }
 
 void WaitTip::Show() {
-    WaitTip* tip = Ins();
-    if (!tip) {
-        engine::Debug::LogError("WaitTip: there is no busy indicator under the menu layer");
-        return;
+    if (WaitTip* tip = Found()) {
+        tip->sceneObject()->SetActive(true);
+        tip->StartRoutine(tip->AppearAfterASecond());
     }
-    tip->sceneObject()->SetActive(true);
-    tip->StartRoutine(tip->AppearAfterASecond());
 }
 
 void WaitTip::Hide() {
+    if (WaitTip* tip = Found()) tip->sceneObject()->SetActive(false);
+}
+
+WaitTip* WaitTip::Found() {
     WaitTip* tip = Ins();
-    if (!tip) {
-        engine::Debug::LogError("WaitTip: there is no busy indicator under the menu layer");
-        return;
-    }
-    tip->sceneObject()->SetActive(false);
+    if (!tip) engine::Debug::LogError("WaitTip: there is no busy indicator under the menu layer");
+    return tip;
 }
 
 engine::Routine WaitTip::AppearAfterASecond() {

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::Transform> Spinner;  // turned while visible (optional)
 
 private:
+    // The indicator, or none with an error logged.
+    [[nodiscard]] static WaitTip* Found();
     engine::Routine AppearAfterASecond();
 
     std::shared_ptr<engine::Tween> fade_;

@@ -47,7 +47,7 @@ foundation::json::JTokenPtr ToToken(const HostMapValue& value) {
         [](const auto& v) -> foundation::json::JTokenPtr {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, foundation::json::JArrayPtr>)
-                return v ? v->Copy() : foundation::json::JToken::Create(std::make_shared<JArray>());
+                return v ? v->Copy() : foundation::json::JToken::Create(JArray::Make());
             else
                 return foundation::json::JToken::Create(v);
         },
@@ -77,7 +77,7 @@ void DesktopHost::AddAnswers() {
     answers_["getDeviceInfo"] = [](const Args&) -> HostValue {
         utsname names{};
         const bool named = uname(&names) == 0;
-        auto info = std::make_shared<JObject>();
+        auto info = JObject::Make();
         info->Add("platform", std::string("desktop"));
         info->Add("os", named ? std::string(names.sysname) + " " + names.release : std::string("unknown"));
         info->Add("machine", named ? std::string(names.machine) : std::string("unknown"));
@@ -90,7 +90,7 @@ void DesktopHost::AddAnswers() {
     // --- account
     answers_["login"] = [this](const Args& args) -> HostValue {
         const int id = ValueArg<std::int32_t>(args, 1, "login");
-        auto reply = std::make_shared<JObject>();
+        auto reply = JObject::Make();
         reply->Add("Status", true);
         reply->Add("uid", engine::DeviceId::UniqueIdentifier());  // a guest account of this machine
         reply->Add("isVisitor", true);
@@ -123,7 +123,7 @@ void DesktopHost::AddAnswers() {
     answers_["order"] = [this](const Args& args) -> HostValue {
         const JObjectPtr info = JObject::OptParse(TextArg(args, 0, "order"));
         const int id = ValueArg<std::int32_t>(args, 1, "order");
-        const std::string name = info->OptString("name", "product");
+        const std::string name = info->OptMemberString("name", "product");
         const std::string price = "$" + (*info)["usPrice"]->OptString("0");  // the number's own text
         const bool shown = screens_->ShowStore(name, price, [this, info, id](bool approved) {
             if (!approved) {
@@ -131,12 +131,12 @@ void DesktopHost::AddAnswers() {
                 return;
             }
             auto purchases = desktop_files::ReadObject(Folder() / "purchases.json");
-            purchases->Add(info->OptString("storeID", std::to_string(info->OptInt("id", 0))), true);
+            purchases->Add(info->OptMemberString("storeID", std::to_string(info->OptMemberInt("id", 0))), true);
             desktop_files::Write(Folder() / "purchases.json", purchases->ToString());
-            auto reply = std::make_shared<JObject>();
+            auto reply = JObject::Make();
             reply->Add("Status", true);
-            reply->Add("id", info->OptInt("id", 0));
-            reply->Add("orderId", info->OptString("orderId", ""));
+            reply->Add("id", info->OptMemberInt("id", 0));
+            reply->Add("orderId", info->OptMemberString("orderId", ""));
             Reply(id, reply->ToString());
             Raise("IAP.Result", "{}");
         });
@@ -147,7 +147,7 @@ void DesktopHost::AddAnswers() {
         const JObjectPtr info = JObject::OptParse(TextArg(args, 0, "restore"));
         const int id = ValueArg<std::int32_t>(args, 1, "restore");
         const auto purchases = desktop_files::ReadObject(Folder() / "purchases.json");
-        const std::string key = info->OptString("storeID", std::to_string(info->OptInt("id", 0)));
+        const std::string key = info->OptMemberString("storeID", std::to_string(info->OptMemberInt("id", 0)));
         Reply(id, (*purchases)[key]->OptBool(false) ? Status(true) : "nothing to restore");
         return {};
     };
@@ -203,11 +203,11 @@ void DesktopHost::AddAnswers() {
 
     // --- analytics: one JSON line per event
     answers_["reportEvent"] = [this](const Args& args) -> HostValue {
-        auto line = std::make_shared<JObject>();
+        auto line = JObject::Make();
         line->Add("time", static_cast<std::int64_t>(engine::Time::UnixSeconds()));
         line->Add("platform", TextArg(args, 0, "reportEvent"));
         line->Add("action", TextArg(args, 1, "reportEvent"));
-        auto params = std::make_shared<JObject>();
+        auto params = JObject::Make();
         for (const auto& [key, value] : ValueArg<HostMap>(args, 2, "reportEvent")) params->Set(key, ToToken(value));
         line->Set("params", params);
         desktop_files::AppendLine(Folder() / "analytics.jsonl", line->ToString());
@@ -278,8 +278,8 @@ void DesktopHost::AddAnswers() {
     };
     answers_["localNotification"] = [this](const Args& args) -> HostValue {
         auto notifications = desktop_files::ReadObject(Folder() / "notifications.json");
-        auto list = (*notifications)["pending"]->OptArray(std::make_shared<JArray>());
-        auto entry = std::make_shared<JObject>();
+        auto list = (*notifications)["pending"]->OptArray(JArray::Make());
+        auto entry = JObject::Make();
         entry->Add("title", TextArg(args, 0, "localNotification"));
         entry->Add("message", TextArg(args, 1, "localNotification"));
         entry->Add("time", ValueArg<std::int64_t>(args, 2, "localNotification"));

@@ -202,10 +202,10 @@ TEST_F(OrlentLoginTest, TheUserCentreAddressCarriesItsDataPercentEncoded) {
     }
     const JObjectPtr data = JObject::Parse(decoded);
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->OptString("appid", ""), "app 7&x=1");
-    EXPECT_EQ(data->OptString("username", ""), "名字#1");
-    EXPECT_EQ(data->OptString("token", ""), "t/+=");
-    EXPECT_FALSE(data->OptBool("redirect", true));
+    EXPECT_EQ(data->OptMemberString("appid", ""), "app 7&x=1");
+    EXPECT_EQ(data->OptMemberString("username", ""), "名字#1");
+    EXPECT_EQ(data->OptMemberString("token", ""), "t/+=");
+    EXPECT_FALSE(data->OptMemberBool("redirect", true));
 
     // In TV mode the address is shown as a QR code.
     client->Config->TVMode = true;

@@ -47,12 +47,12 @@ TEST_F(DesktopHostTest, AnalyticsEventsAreAppendedAsJsonLines) {
     std::vector<JObjectPtr> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(JObject::Parse(line));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]->OptString("action", ""), "主界面");
-    EXPECT_EQ(lines[0]->OptString("platform", "x"), "");
+    EXPECT_EQ(lines[0]->OptMemberString("action", ""), "主界面");
+    EXPECT_EQ(lines[0]->OptMemberString("platform", "x"), "");
     const JObjectPtr params = (*lines[0])["params"]->AsObject();
     EXPECT_EQ(params->Keys(), std::vector<std::string>{"商店按钮"});
     EXPECT_EQ((*params)["商店按钮"]->AsInt(), 1);
-    EXPECT_EQ(lines[1]->OptString("action", ""), "设置界面 ");  // the trailing blank is kept
+    EXPECT_EQ(lines[1]->OptMemberString("action", ""), "设置界面 ");  // the trailing blank is kept
     EXPECT_EQ((*lines[1])["params"]->ToString(), R"({"ratio":0.5,"ok":true})");
 }
 
@@ -131,8 +131,8 @@ TEST_F(DesktopHostTest, TheWebViewAndSharingOpenOnlyWebAddresses) {
 
 TEST_F(DesktopHostTest, DeviceAndPackageComeFromThisMachine) {
     const JObjectPtr info = native().GetDeviceInfo();
-    EXPECT_EQ(info->OptString("platform", ""), "desktop");
-    EXPECT_FALSE(info->OptString("os", "").empty());
+    EXPECT_EQ(info->OptMemberString("platform", ""), "desktop");
+    EXPECT_FALSE(info->OptMemberString("os", "").empty());
     EXPECT_EQ(native().GetChannelName(), "desktop");
     EXPECT_TRUE(native().GetPkgType().starts_with("linux"));
     EXPECT_TRUE(native().IsVideoAdsReady(""));

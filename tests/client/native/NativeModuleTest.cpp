@@ -179,7 +179,7 @@ TEST_F(NativeModuleTest, AStoredDeviceIdWinsAndAFailingHostLeavesTheEngineIdUnst
 }
 
 TEST_F(NativeModuleTest, AnalyticsParametersReachTheHostAsTheirKinds) {
-    auto list = std::make_shared<foundation::json::JArray>();
+    auto list = foundation::json::JArray::Make();
     list->Add(1);
     const HostMap map = NativeModule::ToHostMap({{"int", std::int32_t{1}},
                                                  {"text", std::string("a")},

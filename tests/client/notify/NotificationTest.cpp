@@ -100,12 +100,12 @@ TEST(NotificationModuleTest, PauseHandsTheRemindersToTheHostAndResumeClearsThem)
     ASSERT_TRUE(pending);
     ASSERT_EQ(pending->Count(), 1);
     const auto entry = (*pending)[0];
-    EXPECT_EQ(entry->OptString("title", ""), "每日奖励");
-    EXPECT_TRUE(entry->OptBool("repeatDaily", false));
+    EXPECT_EQ(entry->OptMemberString("title", ""), "每日奖励");
+    EXPECT_TRUE(entry->OptMemberBool("repeatDaily", false));
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    EXPECT_NEAR(static_cast<double>(entry->OptLong("time", 0)), static_cast<double>(now + 60000), 5000.0);
+    EXPECT_NEAR(static_cast<double>(entry->OptMemberLong("time", 0)), static_cast<double>(now + 60000), 5000.0);
 
     fixture.client->OnApplicationPause(false);
     EXPECT_EQ((*desktop_files::ReadObject(file))["pending"]->OptArray()->Count(), 0);

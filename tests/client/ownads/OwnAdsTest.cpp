@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ads/AdsModule.h"
 #include "client/ownads/AdPictureCache.h"
 #include "client/ownads/TrevokAdDialog.h"
 #include "client/ownads/TrevokAdInfo.h"
@@ -42,11 +43,17 @@ std::string PngBytes() {
     return bytes.str();
 }
 
+// A client in TV mode, whose advert module has asked for its first advert (and got none).
 struct OwnAdsTest : ::testing::Test, account_test::AccountFixture {
     OwnAdsTest() {
         StartClient(R"({"TrevokAppID":"app-7"})");
+        client->Config->TVMode = true;
         StepUntil([] { return Client::IsInited(); });
+        StepUntil([&] { return peer.RequestsTo(kAdvertPath).size() == 1; });
+        scene.test.StepFrames(10);
+        peer.ForgetRequests();
     }
+    TrevokAds& Ads() const { return *client->Ads->trevokAds; }
 
     std::string Advert(int type = 2) const {
         return R"({"code":1,"msg":"","data":{"id":12,"type":)" + std::to_string(type) +
@@ -75,7 +82,7 @@ struct OwnAdsTest : ::testing::Test, account_test::AccountFixture {
 TEST_F(OwnAdsTest, AnAdvertIsFetchedItsPictureCachedAndShownWithItsQrCode) {
     peer.Answer(kAdvertPath, Advert());
     peer.ServeFile(kPicturePath, PngBytes());
-    TrevokAds ads;
+    TrevokAds& ads = Ads();
     Fetch(ads);
     ASSERT_TRUE(success) << message;
     EXPECT_EQ(answers, 1);
@@ -118,13 +125,14 @@ TEST_F(OwnAdsTest, AnAdvertIsFetchedItsPictureCachedAndShownWithItsQrCode) {
     // Closing the dialog fetches the next advert.
     ClickButton(scene.input, scene.test, dialog->btnBack.Get());
     StepUntil([&] { return peer.RequestsTo(kAdvertPath).size() == 2; });
+    EXPECT_EQ(peer.RequestsTo(kAdvertPath).size(), 2u);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_TRUE(rewards.empty());
 }
 
 TEST_F(OwnAdsTest, AFailedFetchAnswersOnceWithItsReasonAndKeepsTheAdvert) {
     peer.Answer(kAdvertPath, Advert());
-    TrevokAds ads;
+    TrevokAds& ads = Ads();
     Fetch(ads);
     const auto kept = ads.AdInfo;
     ASSERT_TRUE(kept);
@@ -158,7 +166,7 @@ TEST_F(OwnAdsTest, APictureThatDoesNotDecodeIsDeletedAndShowsNothing) {
     testing_support::LogCapture log;
     peer.Answer(kAdvertPath, Advert(1));
     peer.ServeFile(kPicturePath, "not a picture at all");
-    TrevokAds ads;
+    TrevokAds& ads = Ads();
     Fetch(ads);
     bool loaded = false;
     ads.AdInfo->LoadADTextureAysnc([&] { loaded = true; });
@@ -174,7 +182,7 @@ TEST_F(OwnAdsTest, APictureThatDoesNotDecodeIsDeletedAndShowsNothing) {
 TEST_F(OwnAdsTest, TheRewardIsAskedOnceAndAFalseRewardKeepsTheDialogOpen) {
     peer.Answer(kAdvertPath, Advert());
     peer.ServeFile(kPicturePath, PngBytes());
-    TrevokAds ads;
+    TrevokAds& ads = Ads();
     Fetch(ads);
     std::vector<bool> rewards;
     TrevokAdDialog::Show([&](bool reward) { rewards.push_back(reward); });
@@ -202,7 +210,7 @@ TEST_F(OwnAdsTest, TheRewardIsAskedOnceAndAFalseRewardKeepsTheDialogOpen) {
 
 TEST_F(OwnAdsTest, AGrantedRewardClosesTheDialogAndAFailureIsToasted) {
     peer.Answer(kAdvertPath, Advert());
-    TrevokAds ads;
+    TrevokAds& ads = Ads();
     Fetch(ads);
     std::vector<bool> rewards;
     TrevokAdDialog::Show([&](bool reward) { rewards.push_back(reward); });
@@ -225,9 +233,40 @@ TEST_F(OwnAdsTest, AGrantedRewardClosesTheDialogAndAFailureIsToasted) {
 }
 
 TEST_F(OwnAdsTest, WithoutAnAdvertTheDialogDoesNotOpen) {
+    TrevokAdDialog::Show(nullptr);  // the first fetch found none
+    client->Ads->trevokAds.reset();
     TrevokAdDialog::Show(nullptr);  // no advert client at all
-    TrevokAds ads;
-    TrevokAdDialog::Show(nullptr);  // a client without an advert yet
     scene.test.StepFrames(1);
     EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(OwnAdsTest, TheAdvertModuleShowsTheCurrentAdvertOrFetchesOne) {
+    peer.Answer(kAdvertPath, R"({"code":0,"msg":"没有广告"})");
+    std::vector<bool> rewards;
+    client->Ads->ShowTrevokAd([&](bool reward) { rewards.push_back(reward); });
+    StepUntil([&] { return !rewards.empty(); });
+    EXPECT_EQ(rewards, std::vector<bool>{false});
+    EXPECT_EQ(Toast(), "没有广告");
+
+    peer.Answer(kAdvertPath, Advert());
+    client->Ads->ShowTrevokAd(nullptr);
+    StepUntil([&] { return Dialog() != nullptr; });
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(peer.RequestsTo(kAdvertPath).size(), 2u);
+    menu->Back(true);  // closing fetches the next one
+    StepUntil([&] { return peer.RequestsTo(kAdvertPath).size() == 3; });
+
+    // An unrewarded advert is shown as it is, without a request.
+    client->Ads->ShowTrevokAd(nullptr);
+    scene.test.StepFrames(1);
+    EXPECT_NE(Dialog(), nullptr);
+    EXPECT_EQ(peer.RequestsTo(kAdvertPath).size(), 3u);
+}
+
+TEST_F(OwnAdsTest, OwnAdvertsAreHiddenInsideTheConfiguredWindow) {
+    EXPECT_TRUE(client->Ads->IsTrevokAdReady());  // no window
+    client->Config->UpdateThirdConfig(JObject::Parse(R"({"AdHideTime":[[1,0],[0,24]]})"));  // every day, all day
+    EXPECT_FALSE(client->Ads->IsTrevokAdReady());
+    ASSERT_TRUE(Ads().ShowTime.has_value());
+    EXPECT_EQ(Ads().ShowTime->weekDays.size(), 7u);
 }

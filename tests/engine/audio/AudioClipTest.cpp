@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
@@ -49,6 +52,18 @@ TEST(AudioClip, MissingOrForeignFilesAreReported) {
     EXPECT_FALSE(engine::AudioClip::FromMemory({'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o'}, "text.txt"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
     EXPECT_TRUE(log.Contains("text.txt", engine::LogLevel::Error));
+}
+
+// A clip is read whole: what is not a regular file, or is larger than any clip, is not read.
+TEST(AudioClip, OnlyARegularFileOfBoundedSizeIsRead) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.wav").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.wav").flush();
+    std::filesystem::resize_file(dir / "huge.wav", (64u << 20) + 1);
+    testing_support::LogCapture log;
+    for (const char* name : {"fifo.wav", "huge.wav"}) EXPECT_FALSE(engine::AudioClip::Load((dir / name).string())) << name;
+    EXPECT_TRUE(log.Contains("fifo.wav\" is not a regular file", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("huge.wav\" is larger than 67108864 bytes", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "engine/input/InputScript.h"
@@ -51,6 +54,12 @@ TEST(InputScript, BadLinesAreRejectedWithTheirNumber) {
         {"1 key tap A", "line 1: a key goes down or up, not \"tap\""},
         {"-1 key down A", "line 1: bad time \"-1\""},
         {"1", "line 1: missing the event"},
+        // A NaN time once stopped the whole replay without a word; positions must be finite too.
+        {"nan pointer down 1 2", "line 1: bad time \"nan\""},
+        {"1 pointer down 1 2\ninf key down A", "line 2: bad time \"inf\""},
+        {"1 pointer down nan 2", "line 1: bad position"},
+        {"1 touch move 0 1 -inf", "line 1: bad position"},
+        {"1 pointer up 1e39 2", "line 1: bad position"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -64,6 +73,28 @@ TEST(InputScript, MissingFileIsAnError) {
     std::string error;
     EXPECT_FALSE(InputScript::Load((dir / "none.txt").string(), error));
     EXPECT_NE(error.find("none.txt"), std::string::npos);
+}
+
+// /dev/zero grew until memory ran out and a FIFO blocked for ever.
+TEST(InputScript, OnlyARegularFileOfBoundedSizeIsRead) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "big.txt") << "0 key down A\n";
+    std::filesystem::resize_file(dir / "big.txt", (4u << 20) + 1);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"/dev/zero", "is not a regular file"},
+        {(dir / "fifo").string(), "is not a regular file"},
+        {dir.Path().string(), "is not a regular file"},
+        {(dir / "big.txt").string(), "is larger than 4194304 bytes"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Load(c.path, error)) << c.path;
+        EXPECT_EQ(error, "input script \"" + c.path + "\" " + c.reason);
+    }
 }
 
 TEST(InputScriptPlayer, HandsOutStepsAsTheyComeDue) {

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "tests/engine/net/NetTestHelpers.h"
+#include "tests/engine/net/WebSocketEventLog.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WebSocketTestServer.h"
 
@@ -15,56 +14,9 @@ namespace {
 using engine::WebSocketAddress;
 using engine::WebSocketClient;
 using engine::WebSocketState;
+using net_test::EventLog;
 using testing_support::WebSocketTestServer;
 using namespace std::chrono_literals;
-
-// Records the events of one client as they arrive on its socket thread.
-class EventLog {
-public:
-    engine::WebSocketHandlers Handlers() {
-        return {.onOpen = [this] { Add("open"); },
-                .onMessage = [this](const std::string& data, bool binary) { Add((binary ? "binary:" : "message:") + data); },
-                .onClose = [this](const engine::WebSocketCloseInfo& info) {
-                    Add("close:" + std::to_string(info.code) + ":" + info.reason);
-                },
-                .onError = [this](const std::string& error) {
-                    Add("error");
-                    std::lock_guard lock(mutex_);
-                    lastError_ = error;
-                }};
-    }
-
-    bool WaitFor(const std::string& event, std::chrono::milliseconds timeout = 10s) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout, [&] { return std::find(events_.begin(), events_.end(), event) != events_.end(); });
-    }
-    bool WaitForCount(std::size_t count, std::chrono::milliseconds timeout = 10s) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout, [&] { return events_.size() >= count; });
-    }
-    std::vector<std::string> Events() {
-        std::lock_guard lock(mutex_);
-        return events_;
-    }
-    std::string LastError() {
-        std::lock_guard lock(mutex_);
-        return lastError_;
-    }
-
-private:
-    void Add(std::string event) {
-        {
-            std::lock_guard lock(mutex_);
-            events_.push_back(std::move(event));
-        }
-        changed_.notify_all();
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> events_;
-    std::string lastError_;
-};
 
 bool WaitForThreadEnd(const WebSocketClient& client) {
     return net_test::RunUntil([&] { return !client.socketThreadRunning(); }, [] {});

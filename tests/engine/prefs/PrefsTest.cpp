@@ -183,7 +183,7 @@ TEST_F(PrefsTest, MissingFileStartsEmptyWithAWarning) {
     EXPECT_FALSE(Prefs::IsDirty());
 }
 
-TEST_F(PrefsTest, DamagedFileStartsEmptyWithAWarning) {
+TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     Prefs::Open(path_);
     Prefs::SetInt("coins", 10);
     Prefs::SetString("name", "player");
@@ -212,17 +212,26 @@ TEST_F(PrefsTest, DamagedFileStartsEmptyWithAWarning) {
         {"repeated key", "prefs 1\ni\tcoins\t1\ni\tcoins\t2\nend\t2\n"},
         {"text after the end", good + "i\tmore\t1\n"},
     };
+    int kept = 0;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         WriteFile(path_, c.contents);
         LogCapture log;
         Prefs::Open(path_);
-        EXPECT_FALSE(Prefs::HasKey("coins")) << c.what;
-        EXPECT_FALSE(Prefs::HasKey("name")) << c.what;
-        EXPECT_TRUE(log.Contains("is damaged", LogLevel::Warning)) << c.what;
+        EXPECT_FALSE(Prefs::HasKey("coins"));
+        EXPECT_FALSE(Prefs::HasKey("name"));
+        // Kept aside byte for byte under a name of its own, before anything can write over it.
+        const std::string aside = (++kept == 1 ? path_.string() + ".damaged" : Numbered(path_.string() + ".damaged.", kept));
+        EXPECT_FALSE(std::filesystem::exists(path_));
+        EXPECT_EQ(ReadFile(aside), c.contents);
+        EXPECT_TRUE(log.Contains("is damaged", LogLevel::Warning));
+        EXPECT_TRUE(log.Contains("kept it as " + aside, LogLevel::Warning));
+        Prefs::SetInt("coins", 1);
         Prefs::Close();
+        EXPECT_EQ(ReadFile(aside), c.contents) << "a later save leaves it alone";
     }
 
-    // The good file itself loads, and a damaged store is usable and replaced by the next write.
+    // The good file itself loads, and a damaged store is usable and written anew.
     WriteFile(path_, good);
     Prefs::Open(path_);
     EXPECT_EQ(Prefs::GetInt("coins"), 10);
@@ -231,6 +240,54 @@ TEST_F(PrefsTest, DamagedFileStartsEmptyWithAWarning) {
     Prefs::SetInt("coins", 3);
     Reopen();
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
+}
+
+TEST_F(PrefsTest, WhatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
+    std::filesystem::create_directory(path_);
+    WriteFile(path_ / "inside", "x");
+    LogCapture log;
+    Prefs::Open(path_);
+    EXPECT_TRUE(log.Contains("is not a regular file", LogLevel::Warning));
+    EXPECT_TRUE(std::filesystem::is_directory(path_.string() + ".damaged"));
+    Prefs::SetInt("coins", 2);
+    Prefs::Close();
+    EXPECT_TRUE(std::filesystem::is_regular_file(path_));
+
+    // Larger than any store: refused by its size, not read into memory.
+    std::filesystem::resize_file(path_, (16u << 20) + 1);
+    Prefs::Open(path_);
+    EXPECT_TRUE(log.Contains("is larger than 16777216 bytes", LogLevel::Warning));
+    EXPECT_EQ(std::filesystem::file_size(path_.string() + ".damaged.2"), (16u << 20) + 1);
+}
+
+TEST_F(PrefsTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    for (int copy = 1; copy <= 100; ++copy)
+        WriteFile(copy == 1 ? path_.string() + ".damaged" : Numbered(path_.string() + ".damaged.", copy), "old");
+    WriteFile(path_, "damaged");
+    LogCapture log;
+    Prefs::Open(path_);
+    EXPECT_TRUE(log.Contains("cannot be kept aside (too many damaged copies are kept already)", LogLevel::Error));
+    Prefs::SetInt("coins", 1);
+    Prefs::Close();
+    EXPECT_EQ(ReadFile(path_), "damaged");
+    EXPECT_EQ(ReadFile(path_.string() + ".damaged.100"), "old");
+}
+
+TEST_F(PrefsTest, CrLfLineEndsReadAsTheFilesOwnLines) {
+    Prefs::Open(path_);
+    Prefs::SetInt("coins", 10);
+    Prefs::SetFloat("speed", 1.5f);
+    Prefs::SetString("name", "a\rb");  // a carriage return inside a value is escaped, so it stays
+    Prefs::Close();
+    std::string crlf;
+    for (char c : ReadFile(path_)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    WriteFile(path_, crlf);
+    LogCapture log;
+    Prefs::Open(path_);
+    EXPECT_EQ(Prefs::GetInt("coins"), 10);
+    EXPECT_EQ(Prefs::GetFloat("speed"), 1.5f);
+    EXPECT_EQ(Prefs::GetString("name"), "a\rb");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
 TEST_F(PrefsTest, FailedWriteKeepsTheValuesAndRetries) {

@@ -117,6 +117,8 @@ TEST(RenderResources, MissingAndMalformedFilesGiveNoneWithAWarning) {
     testing_support::TestEngine engine;
     WriteRedBluePng(resources.File("Pair.png"));
     WriteText(resources.File("Broken.png"), "not a picture");
+    // The first bytes of a PNG declaring 16384 x 16384 pixels (decoding it would take 1 GB).
+    WriteText(resources.File("Bomb.png"), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0", 29));
     const std::string head = "texture Pair.png\nsize 4 2\npixelsPerUnit 2\n";
     const struct {
         const char* name;
@@ -138,6 +140,13 @@ TEST(RenderResources, MissingAndMalformedFilesGiveNoneWithAWarning) {
         {"OutsideFolder", "texture ../Pair.png\nsize 4 2\npixelsPerUnit 2\n", "not a .png file beside it"},
         {"NoPicture", "texture Gone.png\nsize 4 2\npixelsPerUnit 2\n", "its texture does not load"},
         {"BadPicture", "texture Broken.png\nsize 4 2\npixelsPerUnit 2\n", "its texture does not load"},
+        {"Declared", "texture Bomb.png\nsize 4 2\npixelsPerUnit 2\n", "the texture is 16384 x 16384, the table says 4 x 2"},
+        {"NaNPivot", head + "sprite a 0 0 2 2 nan 0.5\n", "line 4: a sprite number does not parse"},
+        {"InfiniteRect", head + "sprite a 0 0 inf 2 0.5 0.5\n", "line 4: a sprite number does not parse"},
+        {"NaNScale", "texture Pair.png\nsize 4 2\npixelsPerUnit nan\n", "line 3: pixelsPerUnit"},
+        {"NoMiddle", head + "sprite a 0 0 2 2 0.5 0.5 1 0 1 0\n", "\"a\" has slice borders that leave no middle"},
+        {"SecondSize", head + "sprite a 2 0 2 2 0.5 0.5\nsize 2 2\n", "line 5: a second size line"},
+        {"NoMiddleUp", head + "sprite a 0 0 2 2 0.5 0.5 0 0.5 0 1.5\n", "leave no middle"},
     };
     for (const auto& c : cases) {
         WriteText(resources.File(std::string(c.name) + ".atlas.txt"), c.table);
@@ -147,6 +156,9 @@ TEST(RenderResources, MissingAndMalformedFilesGiveNoneWithAWarning) {
             << c.name;
         EXPECT_TRUE(log.Contains(c.warning, engine::LogLevel::Warning)) << c.name << " should say: " << c.warning;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << c.name;
+        // Tried again at every use (the file may arrive later), but logged once.
+        EXPECT_FALSE(Resources::Load<SpriteAtlas>(c.name)) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << c.name;
     }
 
     testing_support::LogCapture log;

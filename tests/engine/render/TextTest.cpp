@@ -2,6 +2,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/FontLocator.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/TextLayout.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -112,8 +113,8 @@ TEST(Text, AnchorPlacesTheBoxAroundTheOrigin) {
 }
 
 TEST(Text, MalformedUtf8BecomesReplacementCharacters) {
-    EXPECT_EQ(engine::DecodeUtf8("a\xE4\xB8\xAD"), U"a中");
-    EXPECT_EQ(engine::DecodeUtf8("\xFF" "b\xE4\xB8"), U"\uFFFDb\uFFFD\uFFFD");
+    EXPECT_EQ(engine::utf8::Decode("a\xE4\xB8\xAD"), U"a中");
+    EXPECT_EQ(engine::utf8::Decode("\xFF" "b\xE4\xB8"), U"\uFFFDb\uFFFD\uFFFD");
 }
 
 }  // namespace

@@ -218,3 +218,16 @@ TEST_F(GraphicTest, TextRichTagsWrapAndBestFit) {
     text->Mesh();
     EXPECT_EQ(text->lineCount(), 2);
 }
+
+TEST_F(GraphicTest, CarriageReturnsTakeNoRoomInALine) {
+    ASSERT_TRUE(Font::Default());
+    auto* text = Add<Text>("label", {0, 0}, {400, 200});
+    text->SetFontSize(40);
+    text->SetAlignment(TextAnchor::UpperCenter);
+    text->SetText("ab\ncd");
+    const UIMesh lf = text->Mesh();
+    text->SetText("ab\r\ncd");
+    const UIMesh crlf = text->Mesh();
+    ASSERT_EQ(crlf.size(), lf.size());  // the carriage return draws nothing
+    for (size_t i = 0; i < lf.size(); ++i) EXPECT_EQ(crlf[i].position, lf[i].position) << i;
+}

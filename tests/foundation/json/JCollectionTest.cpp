@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/json/Json.h"
@@ -10,20 +11,36 @@
 namespace foundation::json {
 namespace {
 
+// Containers answer with themselves through shared_from_this, so one outside a shared_ptr threw
+// bad_weak_ptr from readers that never throw; now none can be made outside one.
+static_assert(!std::is_default_constructible_v<JObject> && !std::is_default_constructible_v<JArray>);
+static_assert(!std::is_constructible_v<JObject, JObject&&> && !std::is_constructible_v<JArray, std::vector<int>>);
+
+TEST(JObjectTest, MadeContainersAnswerWithThemselves) {
+    const JObjectPtr object = JObject::Make();
+    EXPECT_EQ(object->OptObject(), object);
+    EXPECT_EQ(object->Get("")->Name(), "");
+    const JArrayPtr array = JArray::Make(std::vector<int>{1, 2});
+    EXPECT_EQ(array->OptCollection(), array);
+    EXPECT_EQ(array->Get("1")->AsInt(), 2);
+}
+
 TEST(JObjectTest, MissingMemberIsANamedNoneAndNotStored) {
-    JObject object;
+    const JObjectPtr objectOwner = JObject::Make();
+    JObject& object = *objectOwner;
     const JTokenPtr missing = object["x"];
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->IsNone());
     EXPECT_EQ(missing->Name(), "x");
     EXPECT_EQ(missing->OptInt(3), 3);
     EXPECT_EQ(object.Count(), 0);
-    EXPECT_EQ(object.OptInt("x", 4), 4);
-    EXPECT_EQ(object.OptString("x", "d"), "d");
+    EXPECT_EQ(object.OptMemberInt("x", 4), 4);
+    EXPECT_EQ(object.OptMemberString("x", "d"), "d");
 }
 
 TEST(JObjectTest, StoresEmptyAsNullAndNamesTheToken) {
-    JObject object;
+    const JObjectPtr objectOwner = JObject::Make();
+    JObject& object = *objectOwner;
     object.Set("x", nullptr);
     EXPECT_TRUE(object["x"]->IsNull());
     EXPECT_EQ(object.ToString(), R"({"x":null})");
@@ -35,7 +52,8 @@ TEST(JObjectTest, StoresEmptyAsNullAndNamesTheToken) {
 }
 
 TEST(JObjectTest, KeepsInsertionOrderThroughReplaceAndRemove) {
-    JObject object;
+    const JObjectPtr objectOwner = JObject::Make();
+    JObject& object = *objectOwner;
     // Past the size where lookups switch to an index.
     for (int i = 20; i > 0; --i) object.Add("k" + std::to_string(i), i);
     object.Add("k20", "replaced");
@@ -59,15 +77,17 @@ TEST(JObjectTest, KeepsInsertionOrderThroughReplaceAndRemove) {
 }
 
 TEST(JObjectTest, SharedTokenKeepsEachObjectsOwnKey) {
-    const auto first = std::make_shared<JObject>();
-    JObject second;
+    const auto first = JObject::Make();
+    const JObjectPtr secondOwner = JObject::Make();
+    JObject& second = *secondOwner;
     const JTokenPtr shared = std::make_shared<JInt>(1);
     first->Set("a", shared);
     second.Set("b", shared);
     EXPECT_EQ(shared->Name(), "b");
     EXPECT_EQ(first->ToString(), R"({"a":1})");
     EXPECT_EQ(first->Copy()->ToString(), R"({"a":1})");
-    JObject target;
+    const JObjectPtr targetOwner = JObject::Make();
+    JObject& target = *targetOwner;
     target.Merge(*first);
     EXPECT_EQ(target.ToString(), R"({"a":1})");
     EXPECT_EQ(first->Keys(), std::vector<std::string>{"a"});
@@ -106,13 +126,16 @@ TEST(JObjectTest, PathLookupNeverThrows) {
         {R"({"a":{"b":1}})", "a.b", "1", nullptr},
         {R"({"a":5})", "a.b", nullptr, "b"},
         {R"({"a":[7,8]})", "a.1", "8", nullptr},
-        {R"({"a":{}})", "a.b.c", nullptr, "b"},
+        {R"({"a":{}})", "a.b.c", nullptr, "c"},
+        {R"({"a":{}})", "a.b.c.d", nullptr, "c"},
+        {R"({"a":5})", "a.b.c", nullptr, "b"},
         {R"({"a":[7,8]})", "a.x", nullptr, "x"},
         {R"({"a":[7,8]})", "a.5", nullptr, "5"},
         {R"({"a":[7,8]})", "a.-1", nullptr, "-1"},
         {R"({"a":{"0":"zero"}})", "a.0", "zero", nullptr},
-        {R"({"a":{"b":1}})", "a..b", nullptr, ""},
-        {R"({"a.b":1})", "a.b", nullptr, "a"},
+        {R"({"a":{"b":1}})", "a..b", nullptr, "b"},
+        {R"({"a.b":1})", "a.b", nullptr, "b"},
+        {R"({"a":[7,8]})", "a.5.x", nullptr, "x"},
         {R"({"":{"":2}})", ".", "2", nullptr},
     };
     for (const PathCase& c : cases) {
@@ -135,9 +158,9 @@ TEST(JObjectTest, ParseWantsAnObjectRoot) {
     EXPECT_THROW(static_cast<void>(JObject::Parse("{")), JsonException);
     EXPECT_EQ(JObject::OptParse("[1]")->Count(), 0);
     EXPECT_EQ(JObject::OptParse("{")->Count(), 0);
-    const auto def = std::make_shared<JObject>();
+    const auto def = JObject::Make();
     EXPECT_EQ(JObject::OptParse("nonsense", def), def);
-    EXPECT_EQ(JObject::OptParse(R"({"a":1})", def)->OptInt("a", 0), 1);
+    EXPECT_EQ(JObject::OptParse(R"({"a":1})", def)->OptMemberInt("a", 0), 1);
     EXPECT_EQ(JToken::OptParse("{", def), def);
 }
 
@@ -155,14 +178,15 @@ TEST(JArrayTest, IndexersAndRangeChecks) {
     EXPECT_THROW(static_cast<void>((*array)[-1]), JIndexOutOfRangeException);
     array->Set("0", nullptr);
     EXPECT_TRUE((*array)[0]->IsNull());
-    EXPECT_EQ(array->OptInt("1", 0), 2);
-    EXPECT_EQ(array->OptInt("9", -1), -1);
+    EXPECT_EQ(array->OptMemberInt("1", 0), 2);
+    EXPECT_EQ(array->OptMemberInt("9", -1), -1);
 }
 
 TEST(JArrayTest, ListOperations) {
-    JArray array(std::vector<std::string>{"a", "b"});
-    EXPECT_EQ(JArray().First(), nullptr);
-    EXPECT_EQ(JArray().Last(), nullptr);
+    const JArrayPtr arrayOwner = JArray::Make(std::vector<std::string>{"a", "b"});
+    JArray& array = *arrayOwner;
+    EXPECT_EQ(JArray::Make()->First(), nullptr);
+    EXPECT_EQ(JArray::Make()->Last(), nullptr);
     array.Add(nullptr);
     array.Insert(0, std::make_shared<JInt>(0));
     EXPECT_THROW(array.Insert(9, nullptr), std::out_of_range);
@@ -181,7 +205,7 @@ TEST(JArrayTest, ListOperations) {
 
 TEST(JArrayTest, ParseWantsAnArrayRoot) {
     EXPECT_EQ(JArray::Parse("{}"), nullptr);
-    const auto def = std::make_shared<JArray>();
+    const auto def = JArray::Make();
     EXPECT_EQ(JArray::OptParse("{}", def), def);
     EXPECT_EQ(JArray::OptParse("[")->Count(), 0);
     EXPECT_EQ(JArray::OptParse("[1,[2]]")->Get("1.0")->AsInt(), 2);

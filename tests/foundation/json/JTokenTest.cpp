@@ -44,8 +44,8 @@ std::vector<KindRow> KindRows() {
         {"JString grouped", std::make_shared<JString>("1,234.5"), {}, {}, "1,234.5", true, 7, 1234.5, "1,234.5"},
         {"JNull", std::make_shared<JNull>(), {}, {}, {}, true, 7, 7.5, "def"},
         {"JNone", std::make_shared<JNone>("x"), {}, {}, {}, true, 7, 7.5, "def"},
-        {"JObject", std::make_shared<JObject>(), {}, {}, {}, true, 7, 7.5, "def"},
-        {"JArray", std::make_shared<JArray>(), {}, {}, {}, true, 7, 7.5, "def"},
+        {"JObject", JObject::Make(), {}, {}, {}, true, 7, 7.5, "def"},
+        {"JArray", JArray::Make(), {}, {}, {}, true, 7, 7.5, "def"},
     };
 }
 
@@ -83,7 +83,8 @@ TEST(JTokenTest, ThreeReaderFamiliesOnEachKind) {
 }
 
 TEST(JTokenTest, WrongKindMessageNamesOperationKindAndName) {
-    JObject holder;
+    const JObjectPtr holderOwner = JObject::Make();
+    JObject& holder = *holderOwner;
     holder.Add("count", "12");
     try {
         static_cast<void>(holder["count"]->AsInt());
@@ -132,7 +133,7 @@ TEST(JTokenTest, DefaultlessOptsGiveEmptyValues) {
     EXPECT_EQ(none.OptObject()->Count(), 0);
     EXPECT_EQ(none.OptArray()->Count(), 0);
     EXPECT_TRUE(none.OptCollection()->IsArray());
-    const auto object = std::make_shared<JObject>();
+    const auto object = JObject::Make();
     EXPECT_EQ(object->OptObject(), object);
     EXPECT_EQ(object->OptCollection(nullptr), object);
     EXPECT_EQ(none.OptObject(object), object);
@@ -147,7 +148,7 @@ TEST(JTokenTest, EqualityFollowsClassAndPayload) {
     EXPECT_TRUE(JNone("a") == JNone("b"));
     EXPECT_TRUE(JNull() == JNull());
     EXPECT_FALSE(JNull() == JNone());
-    EXPECT_FALSE(JObject() == JObject());
+    EXPECT_FALSE(*JObject::Make() == *JObject::Make());
     const JTokenPtr none = std::make_shared<JNone>();
     EXPECT_FALSE(JToken::Equals(none, nullptr));
     EXPECT_TRUE(JToken::Equals(nullptr, nullptr));
@@ -195,7 +196,8 @@ TEST(JTokenTest, CopiesAreNamelessAndEqual) {
     const JTokenPtr copy = none.Copy();
     EXPECT_TRUE(copy->IsNone());
     EXPECT_EQ(copy->Name(), "");
-    JObject holder;
+    const JObjectPtr holderOwner = JObject::Make();
+    JObject& holder = *holderOwner;
     holder.Add("v", 2.5);
     const JTokenPtr value = holder["v"];
     EXPECT_EQ(value->Name(), "v");

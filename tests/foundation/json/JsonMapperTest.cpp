@@ -169,8 +169,6 @@ TEST_F(JsonMapperTest, EveryMemberKindRoundTrips) {
               R"("small":7,"wide":18446744073709551615,"tags":["a","b"],"byColor":{"Red":1},"lists":{"x":[1,2]},)"
               R"("pair":{"a":5,"c":6}})");
 
-    // A JSON 0.0 arrives as a float; a double member needs an importer for it.
-    JsonMapper::RegisterImporter<float, double>([](const float& value) { return static_cast<double>(value); });
     JsonMapper::RegisterImporter<std::uint64_t, mapped::Wide>(
         [](const std::uint64_t& value) { return static_cast<mapped::Wide>(value); });
     const auto back = JsonMapper::ToObject<mapped::Kinds>(text);
@@ -190,6 +188,29 @@ TEST_F(JsonMapperTest, EveryMemberKindRoundTrips) {
     EXPECT_EQ(back->pair->c, 6);
 }
 
+// A fraction arrives as a float when a float holds its digits, else as a double; both member
+// kinds take either, with the digits written.
+TEST_F(JsonMapperTest, FractionsReachFloatAndDoubleMembersWhateverTheirDigits) {
+    const struct {
+        const char* json;
+        float ratio;
+        double precise;
+    } cases[] = {
+        {R"({"ratio":0.1,"precise":0.1})", 0.1F, 0.1},
+        {R"({"ratio":2.5,"precise":2.5})", 2.5F, 2.5},
+        {R"({"ratio":0.123456789012345,"precise":0.123456789012345})", 0.123456789012345F, 0.123456789012345},
+        {R"({"ratio":1e-40,"precise":3.4e38})", 1e-40F, 3.4e38},
+        {R"({"ratio":7,"precise":7})", 7.0F, 7.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto read = JsonMapper::ToObject<mapped::Kinds>(c.json);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->ratio, c.ratio);
+        EXPECT_EQ(read->precise, c.precise);
+    }
+}
+
 struct Refused {
     const char* json;
     const char* message;
@@ -198,7 +219,7 @@ struct Refused {
 TEST_F(JsonMapperTest, ConversionsThatDoNotHoldAreRefused) {
     const std::vector<Refused> cases = {
         {R"({"byte":300})", "Value 300 is out of range for type unsigned char"},
-        {R"({"precise":2.5})", "Can't assign value '2.5' (type float) to type double"},
+        {R"({"ratio":1e300})", "Value 1E+300 is out of range for type float"},
         {R"({"color":"Red"})", "Can't assign value 'Red' (type std::string) to type mapped::Color"},
         {R"({"letter":"ab"})", "String must be exactly one character long"},
         {R"({"shortValue":null})", "Can't assign null to an Instance of type short"},

@@ -50,7 +50,8 @@ TEST(JsonWriterTest, EachKindHasItsExactText) {
     };
     for (const Written& c : cases) {
         SCOPED_TRACE(c.what);
-        JArray array;
+        const JArrayPtr arrayOwner = JArray::Make();
+        JArray& array = *arrayOwner;
         array.Add(c.token);
         JsonWriter writer;
         array.Write(writer);
@@ -76,7 +77,7 @@ TEST(JsonWriterTest, CompactAndPrettyForms) {
               "\t]\n"
               "}");
     EXPECT_EQ(JObject::Parse(R"({"k":"v"})")->ToFormatString(), "{\n\t\"k\": \"v\"\n}");
-    EXPECT_EQ(JObject().ToFormatString(), "{\n}");
+    EXPECT_EQ(JObject::Make()->ToFormatString(), "{\n}");
     EXPECT_EQ(JArray::Parse("[[1],2]")->ToFormatString(), "[\n\t[\n\t\t1\n\t],\n\t2\n]");
 }
 
@@ -149,7 +150,8 @@ TEST(JsonWriterTest, WritesIntoAStream) {
 
 TEST(JsonWriterTest, NonFiniteNumbersAreWrittenAsNullAndLogged) {
     testing_support::LogCapture log;
-    JArray array;
+    const JArrayPtr arrayOwner = JArray::Make();
+    JArray& array = *arrayOwner;
     array.Add(std::numeric_limits<double>::quiet_NaN());
     array.Add(std::numeric_limits<double>::infinity());
     array.Add(-std::numeric_limits<float>::infinity());

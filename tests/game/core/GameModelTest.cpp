@@ -128,6 +128,12 @@ TEST_F(GameModelTest, MissingOrBrokenLevelFilesAreLoggedAndGiveAReason) {
     const LevelResult broken = model->LoadLevelFromLocal();
     EXPECT_FALSE(broken.ok());
     EXPECT_TRUE(capture.Contains("Level 5: no \"STARS \" line", engine::LogLevel::Error));
+
+    // A level file larger than any level is not read (a downloaded one may be anything).
+    WriteLevel(6, "STARS 1/2/3\n1,1\n" + std::string(2 << 20, '\n'));
+    model->SetChallengeLevel(6);
+    EXPECT_FALSE(model->LoadLevelFromLocal().ok());
+    EXPECT_TRUE(capture.Contains("the file is larger than 1048576 bytes", engine::LogLevel::Warning));
 }
 
 TEST_F(GameModelTest, HundredDrawsItsLevelFrom401To439) {

@@ -70,6 +70,12 @@ TEST(LevelFileParserTest, GoodTexts) {
          {-1, 1},
          {-2, 3}},
         {"extra STARS values ignored", "STARS 1/2/3/4\n1,1", 50, 0.0f, {1}, {1}},
+        {"every range at its edges",
+         "SIZE 100/10000\nSTARS 0/0/1000000000\nSTARTBALLS 1000\nBALLPOSITION -1\n1000,10000 -1,-10000",
+         1000,
+         -1.0f,
+         {1000, -1},
+         {10000, -10000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +108,19 @@ TEST(LevelFileParserTest, BadTextsGiveAReasonAndNoLevel) {
         {"cell with three parts", "STARS 1/2/3\n1,1,1", "is not code,number"},
         {"cell code not a number", "STARS 1/2/3\na,1", "\"a\" is not a whole number"},
         {"number too large", "STARS 1/2/3\n1,99999999999", "is not a whole number"},
+        // Every number has a range: one object is made per start ball and per pickup count.
+        {"start balls without end", "STARS 1/2/3\nSTARTBALLS 2147483647\n1,1", "line 2: STARTBALLS 2147483647 is outside 1 to 1000"},
+        {"no start balls", "STARS 1/2/3\nSTARTBALLS 0\n1,1", "STARTBALLS 0 is outside 1 to 1000"},
+        {"pickup count without end", "STARS 1/2/3\n7,2147483647", "line 2: cell number 2147483647 is outside -10000 to 10000"},
+        {"cell code past any palette", "STARS 1/2/3\n1001,1", "cell code 1001 is outside -1 to 1000"},
+        {"negative cell code", "STARS 1/2/3\n-2,1", "cell code -2 is outside"},
+        {"no columns", "SIZE 0/3\nSTARS 1/2/3\n1,1", "SIZE columns 0 is outside 1 to 100"},
+        {"rows without end", "SIZE 7/2000000000\nSTARS 1/2/3\n1,1", "SIZE rows 2000000000 is outside 1 to 10000"},
+        {"negative star", "STARS -5/2/3\n1,1", "STARS threshold -5 is outside 0 to 1000000000"},
+        {"ball position off the field", "STARS 1/2/3\nBALLPOSITION 1.5\n1,1", "BALLPOSITION 1.5 is outside -1 to 1"},
+        {"ball position not a number", "STARS 1/2/3\nBALLPOSITION NaN\n1,1", "\"NaN\" is not a number"},
+        {"ball position infinite", "STARS 1/2/3\nBALLPOSITION 1e999\n1,1", "\"1e999\" is not a number"},
+        {"text past the level file limit", "STARS 1/2/3\n1,1\n" + std::string(1 << 20, ' '), "larger than 1048576 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,4 @@
-#include "foundation/json/NumberText.h"
+#include "engine/core/NumberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,8 +7,9 @@
 #include <system_error>
 
 #include "engine/core/AsciiCase.h"
+#include "engine/core/TextLines.h"
 
-namespace foundation::json::number_text {
+namespace engine::number_text {
 namespace {
 
 // Lays out the shortest scientific digits of a value ("-1.2345e+06") in general form.
@@ -76,17 +77,9 @@ std::size_t FormatFloating(F value, int fixedLimit, char* buffer) {
     return LayOutGeneral(sci, static_cast<std::size_t>(result.ptr - sci), fixedLimit, buffer);
 }
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 template <class I>
 std::optional<I> ParseInteger(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     const bool plus = !text.empty() && text.front() == '+';
     if (plus) text.remove_prefix(1);
     if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return std::nullopt;
@@ -98,7 +91,7 @@ std::optional<I> ParseInteger(std::string_view text) {
 
 template <class F>
 std::optional<F> ParseFloating(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     std::string cleaned;
     cleaned.reserve(text.size());
     bool beforePoint = true;
@@ -153,10 +146,10 @@ std::optional<float> ParseFloat(std::string_view text) { return ParseFloating<fl
 std::optional<double> ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    text = Trim(text);
-    if (engine::EqualsIgnoringCase(text, "true")) return true;
-    if (engine::EqualsIgnoringCase(text, "false")) return false;
+    text = TrimBlanks(text);
+    if (EqualsIgnoringCase(text, "true")) return true;
+    if (EqualsIgnoringCase(text, "false")) return false;
     return std::nullopt;
 }
 
-}  // namespace foundation::json::number_text
+}  // namespace engine::number_text
