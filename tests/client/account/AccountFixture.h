@@ -1,10 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "client/Client.h"
 #include "client/account/OrlentLogin.h"
@@ -83,14 +81,9 @@ struct AccountFixture {
         client->Init(nullptr);
     }
 
-    // Steps frames, with short real pauses for the loopback peer, until done or 10 s have passed.
-    void StepUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < limit) {
-            scene.test.StepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+    // Steps frames until done, with short real pauses for the loopback peer (at most 10 s).
+    void StepUntil(const std::function<bool()>& done) { scene.test.StepUntil(done); }
+
     // The text of the toast shown last; empty when none was.
     [[nodiscard]] static std::string Toast() {
         ui::CommonTip* tip = ui::CommonTip::Ins();
