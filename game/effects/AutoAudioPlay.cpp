@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "ui/audio/AudioManager.h"
 
