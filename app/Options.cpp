@@ -41,6 +41,7 @@ const char* UsageText() {
            "                    result dialog's line\n"
            "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
            "  --profile         development: print the average time of each phase of a frame at exit\n"
+           "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
            "  --help            this text\n";
 }
 
@@ -62,10 +63,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
-        } else if (arg == "--dev-panels") {
-            options.devPanels = true;
         } else if (arg == "--profile") {
             options.profile = true;
+        } else if (arg == "--dev-panels") {
+            options.devPanels = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

@@ -6,7 +6,7 @@
 #include "framework/localization/Localization.h"
 #include "game/core/GameModel.h"
 #include "game/playfield/PlayScene.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "screens/dialogs/DialogTemplates.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/menu/StartLanguage.h"

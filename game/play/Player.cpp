@@ -12,7 +12,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
 #include "game/play/AimEvents.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/GuideCalls.h"
 #include "game/run/Utils.h"
 #include "game/play/PlayMode.h"

@@ -30,12 +30,14 @@ constexpr Color kClearBlue{0.55f, 0.85f, 1.0f, 0.95f};
 constexpr Color kSparkWhite{1.0f, 0.97f, 0.85f, 1.0f};
 constexpr Color kBlastOrange{1.0f, 0.55f, 0.18f, 1.0f};
 constexpr Color kEmberYellow{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr float kSoundVolume = 0.45f;  // several effects and the music may sound at once
 
 SceneObject* Root(const char* name, const char* clipPath, float seconds) {
     SceneObject* root = SceneObject::Create(name);
     root->AddComponent<AutoDespawn>()->delay = seconds;
     auto* source = root->AddComponent<engine::AudioSource>();
     source->SetClip(framework::BundleAsset<engine::AudioClip>::Builtin(clipPath));
+    source->SetVolume(kSoundVolume);
     root->AddComponent<AutoAudioPlay>();
     return root;
 }

@@ -199,7 +199,7 @@ void GameManager::earthShake() {
 }
 
 void GameManager::ReMoveBottomRowItems(bool isRevival) {
-    if (isMoving || bottomRowIndex == 0) return;
+    if (IsMoving() || bottomRowIndex == 0) return;
     const engine::Ref<GameManager> self(this);
     Utils::UseDiamond(isRevival ? 0 : Constants::ClearRowPropCost, [self, isRevival] {
         if (self) self->RemoveBottomRow(isRevival);
@@ -234,7 +234,7 @@ void GameManager::AddBallByProp() {
         Player* launcher = self ? self->Launcher() : nullptr;
         if (!launcher) return;
         launcher->AddBallByProp(kVideoBalls);
-        launcher->StartTurn();
+        self->HandAimToLauncher(*launcher);
     });
 }
 
@@ -245,7 +245,7 @@ void GameManager::AddGravityBallByProp() {
         Player* launcher = self ? self->Launcher() : nullptr;
         if (!launcher) return;
         launcher->AddBallByProp(kGravityVideoBalls);
-        launcher->StartTurn();
+        self->HandAimToLauncher(*launcher);
     });
 }
 
@@ -258,7 +258,7 @@ void GameManager::OnVideoBtnClick() {
 }
 
 void GameManager::OnPauseBtnClick() {
-    if (!isGameInited) return;
+    if (!IsGameInited()) return;
     Utils::DifferentModleStatics("暂停按钮");
     PauseDialog::Show();
 }

@@ -76,8 +76,8 @@ void GameManager::StartGame(int initBalls, float x) {
     auto begin = [self] {
         if (!self) return;
         self->DisplayPlayer(true);
-        self->isGameInited = true;
-        self->NextTurn();
+        self->phase_ = RunPhase::TurnStep;
+        self->StartTurnStep();
     };
     engine::SceneObject* tipTemplate = engine::Resources::LoadTemplate("BallTipsPrefab");
     GameView* view = GameView::Ins();
@@ -104,9 +104,24 @@ void GameManager::DisplayPlayer(bool isShown) {
 }
 
 void GameManager::NextTurn() {
-    if (isMoving || runOver_) return;
-    isMoving = mode_ != ::GameType::Hundred;
+    if (IsMoving() || phase_ == RunPhase::Over || phase_ == RunPhase::CountIn) return;
+    StartTurnStep();
+}
+
+void GameManager::StartTurnStep() {
+    phase_ = RunPhase::TurnStep;
     StartRoutine(TurnStep());
+}
+
+RunPhase GameManager::Phase() const {
+    if (phase_ != RunPhase::Aiming) return phase_;
+    const Player* launcher = Launcher();
+    return launcher && launcher->volleyState() != VolleyState::Aiming ? RunPhase::Volley : RunPhase::Aiming;
+}
+
+void GameManager::HandAimToLauncher(Player& launcher) {
+    phase_ = RunPhase::Aiming;
+    launcher.StartTurn();
 }
 
 engine::Routine GameManager::TurnStep() {
@@ -132,7 +147,6 @@ engine::Routine GameManager::TurnStep() {
     for (const auto& [cell, target] : moveTargets_)
         if (cell) cell->transform()->SetPosition(target);
     moveTargets_.clear();
-    isMoving = false;
     if (CheckLoose()) {
         GameOver();
         co_return;
@@ -148,7 +162,7 @@ engine::Routine GameManager::TurnStep() {
     if (launcher) launcher->AddBall(ballToAddCount);
     ballToAddCount = 0;
     CheckShowWaring();
-    if (launcher && !runOver_) launcher->StartTurn();
+    if (launcher && phase_ != RunPhase::Over) HandAimToLauncher(*launcher);
 }
 
 void GameManager::MoveGrid() {
@@ -166,7 +180,7 @@ void GameManager::MoveGrid() {
 }
 
 void GameManager::OnTurnEnded() {
-    if (runOver_) return;
+    if (phase_ == RunPhase::Over) return;
     comboNum = 0;
     ++nTurn;
     DestroyDelayCellList();
@@ -266,10 +280,11 @@ engine::Routine GameManager::Blink(engine::Ref<engine::SceneObject> marker) {
 void GameManager::GameOver() {
     if (mode_ == ::GameType::Hundred) {
         Utils::ShowInter(Utils::InterAD_Over);
-        runOver_ = true;
+        phase_ = RunPhase::Over;
         HundredOverDialog::Show(currentScores);
         return;
     }
+    phase_ = RunPhase::Dialog;
     const engine::Ref<GameManager> self(this);
     RevivalDialog::Show(
         [self] {
@@ -289,7 +304,7 @@ void GameManager::Revive() {
     launcher->AddBall(ballToAddCount);
     ballToAddCount = 0;
     CheckShowWaring();
-    launcher->StartTurn();
+    HandAimToLauncher(*launcher);
 }
 
 void GameManager::GiveUp() {
@@ -297,11 +312,11 @@ void GameManager::GiveUp() {
     Utils::ShowInter(Utils::InterAD_Over);
     switch (mode_) {
         case ::GameType::Classic:
-            runOver_ = true;
+            phase_ = RunPhase::Over;
             ClassicOverDialog::Show(nTurn);
             return;
         case ::GameType::Gravity:
-            runOver_ = true;
+            phase_ = RunPhase::Over;
             GravityOverDialog::Show(nTurn);
             return;
         case ::GameType::Level: ShowResult(false); return;
@@ -312,7 +327,7 @@ void GameManager::GiveUp() {
 }
 
 void GameManager::ShowResult(bool win) {
-    runOver_ = true;
+    phase_ = RunPhase::Over;
     const GameModel* model = GameModel::Ins();
     LevelOverDialog::Show(win, model ? model->ChallengeLevel() : 0, getStars);
 }
@@ -352,7 +367,7 @@ void GameManager::Cell_OnDestroyedByBall(BaseCell* cell) {
         return;
     }
     // Level: every cell of the file is in once its topmost one is; the rows above it are empty.
-    runOver_ = true;
+    phase_ = RunPhase::Over;
     const engine::Ref<GameManager> self(this);
     auto won = [self] {
         if (self) self->ShowResult(true);

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -157,7 +158,8 @@ void BuildLevelPanel(Transform* hudRoot, GameView& view) {
                   TextAnchor::MiddleCenter, true);
     constexpr float kBarWidth = 500;
     engine::Image* bar = hud::AddPanel(panel, "Bar", {.position = {0, 6}, .size = {kBarWidth, 40}}, kBarBack);
-    engine::Image* fill = hud::AddPanel(bar->transform(), "Fill", {.size = {kBarWidth, 40}}, hud::kGold);
+    engine::Image* fill = hud::AddPanel(bar->transform(), "Fill", {.size = {kBarWidth - 16, 24}}, hud::kGold);
+    fill->SetSprite(PlayfieldSprite("Wall"));  // a plain square: the fill cuts it cleanly
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillOrigin(0);
@@ -243,12 +245,12 @@ void BuildGravityBar(Transform* hudRoot, GameManager& manager, GameView& view) {
     engine::RectTransform* bar = hud::AddRect(hudRoot, "GravityUI", {.anchor = kBottom, .pivot = kBottom, .size = {880, 190}});
     bar->sceneObject()->SetActive(false);
     view.gravityUIObj = {bar->sceneObject()};
-    engine::Image* turns = hud::AddPanel(bar, "Turns", {.position = {-290, 6}, .size = {260, 132}});
+    engine::Image* turns = hud::AddPanel(bar, "Turns", {.position = {-290, -10}, .size = {260, 120}});
     hud::AddLabel(turns->transform(), "TurnLabel", {.anchor = kTop, .pivot = kTop, .position = {0, -6}, .size = {240, 40}},
                   LocalizedUtil::T("GameView_Turn"), 28, hud::kMutedInk);
     view.gravityNum = hud::AddLabel(turns->transform(), "Cups", {.position = {0, -14}, .size = {240, 80}}, "0", 64, hud::kInk,
                                     TextAnchor::MiddleCenter, true);
-    hud::AddLabel(bar, "Best", {.anchor = kBottom, .pivot = kBottom, .position = {-290, 150}, .size = {260, 40}},
+    hud::AddLabel(bar, "Best", {.anchor = kBottom, .pivot = kBottom, .position = {-290, 146}, .size = {260, 40}},
                   LocalizedUtil::T("GameView_Best", {Utils::GetBestGravityScore()}), 30, hud::kGold);
     const engine::Ref<Player> player(manager.Launcher());
     engine::Button* recall = hud::AddButton(bar, "Recall", {.position = {0, 6}, .size = {280, 120}},
@@ -312,6 +314,7 @@ SceneObject* DisplayBallTemplate() {
 }  // namespace
 
 GameView* BuildGameView(GameManager& manager, engine::Camera& camera) {
+    if (!engine::EventSystem::current()) SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     BuildBackground(camera);
     const engine::Rect area = manager.ScreenRect();
     const float floor = manager.bottomWall ? manager.bottomWall->transform()->position().y : area.yMin();

@@ -63,6 +63,7 @@ engine::Text* AddLabel(engine::Transform* parent, const std::string& name, const
     label->SetAlignment(anchor);
     label->SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
     label->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    label->SetVerticalOverflow(engine::Text::VerticalWrapMode::Overflow);
     label->SetRaycastTarget(false);
     return label;
 }

@@ -14,7 +14,7 @@
 #include "game/play/PlayMode.h"
 #include "game/play/Player.h"
 #include "game/playfield/GameManager.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 
 namespace Game {
 

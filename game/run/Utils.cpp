@@ -14,7 +14,7 @@
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "ui/audio/AudioManager.h"
 
 namespace Game {

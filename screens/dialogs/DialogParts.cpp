@@ -11,7 +11,7 @@ namespace screens::dialog_parts {
 using engine::RectTransform;
 using namespace parts;
 
-RectTransform* DialogRoot(const std::string& name) { return Stretch(nullptr, name); }
+RectTransform* DialogRoot(const std::string& name) { return AddFill(nullptr, name); }
 
 RectTransform* Card(RectTransform* root, engine::Vector2 size, std::string_view titleKey) {
     RectTransform* card = AddRect(root, "dialogBG", {.position = {0, 40}, .size = size});

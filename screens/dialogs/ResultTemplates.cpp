@@ -52,7 +52,7 @@ BuiltBar BuildBar(RectTransform* card, float y, const std::array<int, 3>& thresh
         AddImage(AddRect(cell, "diamond", {.position = {0, 14}, .size = {76, 76}}), CellSprite("diamond"), Color::White());
         auto* item = cell->sceneObject()->AddComponent<AwardItem>();
         item->countText = AddLabel(AddRect(cell, "count", {.position = {0, -42}, .size = {110, 46}}), "x0", 34, kInk);
-        RectTransform* mask = Stretch(cell, "Mask");
+        RectTransform* mask = AddFill(cell, "Mask");
         AddImage(mask, MenuSprite("panel"), {0.04f, 0.05f, 0.10f, 0.78f});
         AddImage(AddRect(mask, "lock", {.size = {60, 60}}), MenuSprite("lock"), Color::White());
         item->Mask = mask->sceneObject();

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameModel.h"
 #include "game/core/LoadingBehaviour.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
 #include "screens/main/LevelColors.h"
 #include "screens/menu/ModMenu.h"

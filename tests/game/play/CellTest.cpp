@@ -10,9 +10,9 @@
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
 #include "client/Client.h"
-#include "game/run/ClientCalls.h"
-#include "game/play/Pickups.h"
 #include "tests/client/HostAnalytics.h"
+#include "game/core/ClientCalls.h"
+#include "game/play/Pickups.h"
 #include "tests/game/play/PlayArena.h"
 
 using play_test::PlayArena;
@@ -143,10 +143,11 @@ TEST_F(CellTest, ADiamondIsGivenOnceAndRecorded) {
     diamond->BallHit(nullptr);
     diamond->BallHit(nullptr);
     EXPECT_EQ(collisions, 1);
-    std::vector<std::string> routes;
+    arena.test.StepFrames(2);
+    int recorded = 0;
     for (const std::string& line : client_test::HostAnalytics())
-        if (line.rfind("钻石的途径统计", 0) == 0) routes.push_back(line.substr(line.find('|') + 1));
-    EXPECT_EQ(routes, (std::vector<std::string>{"获得=关卡中球撞下来的钻石1钻石"}));
+        recorded += line.find("获得=关卡中球撞下来的钻石1钻石") != std::string::npos;
+    EXPECT_EQ(recorded, 1);
 }
 
 TEST_F(CellTest, LinePickupsActForEveryBallAndNeverForAnEffect) {

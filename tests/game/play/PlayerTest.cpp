@@ -11,7 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
 #include "game/playfield/InputManager.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "tests/game/play/PlayArena.h"
 
 using play_test::PlayArena;

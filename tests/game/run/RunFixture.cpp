@@ -3,12 +3,14 @@
 #include "client/Client.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "game/run/Utils.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameModel.h"
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
 #include "game/play/Pickups.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "screens/dialogs/OpenDialogs.h"
 #include "screens/dialogs/RevivalDialog.h"
 #include "tests/game/playfield/PlayfieldTestSupport.h"
@@ -18,6 +20,7 @@ namespace run_test {
 
 RunFixture::RunFixture(::GameType mode, std::uint32_t seedValue, int level) : seed(seedValue) {
     test.engine().AddSystem(input);
+    engine::Prefs::SetInt(Game::Utils::FIRST_PLAYE, 1);  // a player past the first-play guide
     playfield_test::SetScreenAspect(0.5625f);
     menu_start::StartToMainMenu(test);
     GameModel* model = GameModel::Ins();

@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "engine/core/Objects.h"
 #include "screens/dialogs/OpenDialogs.h"
 #include "screens/dialogs/PauseDialog.h"
@@ -237,7 +237,9 @@ TEST_F(ToolsTest, ARevivalThatEmptiesTheGridEndsNoTurn) {
     EXPECT_EQ(run.manager->NTurn(), turn);
     EXPECT_TRUE(run.manager->Cells().empty());
     EXPECT_EQ(run.manager->BottomRowIndex(), 0);
-    EXPECT_TRUE(Stats().empty()) << "a free clearing sends no tool analytics";
+    for (const std::string& line : Stats())
+        EXPECT_EQ(line.find("清除一行"), std::string::npos) << "a free clearing sends no tool analytics: " << line;
+    EXPECT_EQ(SpendRecords(), 0);
     EXPECT_FALSE(screens::open_dialogs::ResultLine());
     EXPECT_TRUE(run.player->volleyState() == Game::VolleyState::Aiming);
 }

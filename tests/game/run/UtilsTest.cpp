@@ -16,10 +16,10 @@
 #include "foundation/json/JObject.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
-#include "tests/client/HostAnalytics.h"
 #include "ui/audio/AudioManager.h"
+#include "tests/client/HostAnalytics.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TextTables.h"
 
@@ -236,6 +236,7 @@ TEST_F(UtilsTest, WithoutAClientRootNoVideoIsReadyAndNoInterstitialShows) {
 
 TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
     ui::AudioManager& music = ui::AudioManager::EnsureCreated();
+    float volumeDuringVideo = -1;
     struct Case {
         const char* reply;
         int rewards;
@@ -248,7 +249,6 @@ TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
         DesktopHost::Instance().Script("showVideoAds", {.reply = c.reply});
         tips.clear();
         music.MusicPlayer->SetVol(1);
-        float volumeDuringVideo = -1;
         int rewarded = 0;
         int started = 0;
         Utils::ShowVideo([&] { ++rewarded; }, [&] {
