@@ -54,8 +54,8 @@ void ButtonIcon(engine::Button* button, const std::shared_ptr<engine::Sprite>& s
     auto* rect = RectTransform::Of(button->sceneObject());
     if (engine::Transform* label = rect->Find("Text")) {  // the label moves over to make room
         auto* text = RectTransform::Of(label->sceneObject());
-        text->SetAnchoredPosition({at.x / 2 + size / 2, 2});
-        text->SetSizeDelta({rect->sizeDelta().x - at.x - size - 40, text->sizeDelta().y});
+        text->SetAnchoredPosition({(size + 20) / 2, 2});
+        text->SetSizeDelta({rect->sizeDelta().x - size - 60, text->sizeDelta().y});
     }
     AddImage(AddRect(rect, "icon", {.anchor = {0, 0.5f}, .position = at, .size = {size, size}}), sprite,
              engine::Color::White());

@@ -31,7 +31,7 @@ void ShowRevival(std::vector<std::string>& calls) {
 
 // Paying needs the whole price; reviving runs while the dialog is open and then closes it, giving
 // up closes it first.
-TEST(RunDialogsTest, RevivalPaysRevivesOrGivesUp) {
+TEST(InRunDialogsTest, RevivalPaysRevivesOrGivesUp) {
     struct Case {
         int diamonds;
         const char* button;
@@ -62,7 +62,7 @@ TEST(RunDialogsTest, RevivalPaysRevivesOrGivesUp) {
 
 // A finished video revives only while the offer is still open; one that finishes after the player
 // gave up revives nothing.
-TEST(RunDialogsTest, AVideoThatFinishesAfterGivingUpRevivesNothing) {
+TEST(InRunDialogsTest, AVideoThatFinishesAfterGivingUpRevivesNothing) {
     for (const bool giveUpFirst : {false, true}) {
         std::vector<std::string> calls;
         DialogFixture f;
@@ -81,7 +81,7 @@ TEST(RunDialogsTest, AVideoThatFinishesAfterGivingUpRevivesNothing) {
 }
 
 // The back key gives up (the result dialog follows), never a bare close that strands the run.
-TEST(RunDialogsTest, TheBackKeyGivesUpTheRevival) {
+TEST(InRunDialogsTest, TheBackKeyGivesUpTheRevival) {
     std::vector<std::string> calls;
     DialogFixture f;
     ShowRevival(calls);
@@ -94,7 +94,7 @@ TEST(RunDialogsTest, TheBackKeyGivesUpTheRevival) {
 
 // Pause and rules each give back the time scale they found, however they are closed: rules over
 // a pause leave the game paused, and a scale some other holder set is kept.
-TEST(RunDialogsTest, PauseAndRulesRestoreTheTimeScaleTheyFound) {
+TEST(InRunDialogsTest, PauseAndRulesRestoreTheTimeScaleTheyFound) {
     DialogFixture f;
     PauseDialog::Show();
     f.test.StepFrames(1);
@@ -118,7 +118,7 @@ TEST(RunDialogsTest, PauseAndRulesRestoreTheTimeScaleTheyFound) {
 }
 
 // Each channel flips by itself; the mark shows while the effects are silent.
-TEST(RunDialogsTest, TheSoundButtonFlipsEachChannel) {
+TEST(InRunDialogsTest, TheSoundButtonFlipsEachChannel) {
     DialogFixture f;
     ui::AudioManager& audio = ui::AudioManager::EnsureCreated();
     audio.SfxPlayer->SetVol(1);
