@@ -8,12 +8,14 @@
 #include "app/Autoplay.h"
 #include "app/ClientStart.h"
 #include "app/DataFolder.h"
+#include "app/DeveloperPanels.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace app {
@@ -53,6 +55,8 @@ int RunGame(const Options& options) {
     engine::Prefs::Open(options.dataDir / "prefs.txt");
     platform->Attach(engine);
     engine.Emplace<engine::TweenSystem>(engine);
+    std::optional<DeveloperPanels> panels;
+    if (auto* render = engine.Find<engine::RenderSystem>(); render && options.devPanels) panels.emplace(*render);
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
@@ -64,6 +68,7 @@ int RunGame(const Options& options) {
         engine.RunFrame();
     const bool screenshotWritten = options.screenshot.empty() || platform->SaveScreenshot(options.screenshot.string());
     engine.Shutdown();
+    panels.reset();
     engine::Prefs::Close();
     engine::Debug::SetLogFile("");
     return screenshotWritten && !(autoplay && autoplay->failed()) ? 0 : 1;

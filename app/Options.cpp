@@ -38,6 +38,7 @@ const char* UsageText() {
            "  --input-script FILE  replay the timed pointer and key events of FILE\n"
            "  --autoplay        a scripted player plays one run (in \"Game\" unless --scene names another)\n"
            "                    and the program ends, printing the run's result line\n"
+           "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
            "  --help            this text\n";
 }
 
@@ -60,6 +61,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--dev-panels") {
+            options.devPanels = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libzip-dev
   libboost-dev libqrencode-dev libfontconfig-dev fonts-wqy-microhei
-  libcpp-httplib-dev nlohmann-json3-dev
+  libcpp-httplib-dev nlohmann-json3-dev libimgui-dev
   nginx python3-websockets
   xvfb xauth
 )

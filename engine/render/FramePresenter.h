@@ -5,6 +5,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderOverlay.h"
 #include "engine/render/RenderView.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ public:
     // backend keeps no pixels (null backend) or the file cannot be written.
     bool SaveScreenshot(const std::string& path);
 
+    // Overlays are built and drawn after the views, in the order added; each must outlive its registration.
+    void AddOverlay(RenderOverlay& overlay);
+    void RemoveOverlay(RenderOverlay& overlay);
+
     [[nodiscard]] RenderBackend& backend() { return *backend_; }
     void SetBackend(RenderBackend& backend) { backend_ = &backend; }
 
@@ -35,6 +40,7 @@ private:
     DrawList pending_;
     DrawList last_;
     std::vector<RenderView> lastViews_;
+    std::vector<RenderOverlay*> overlays_;
 };
 
 }  // namespace engine

@@ -33,6 +33,24 @@ const Shader* Shader::Find(std::string_view name) {
 
 const Shader& Shader::Default() { return BuiltInShaders().front(); }
 
+namespace {
+
+std::map<std::string, Color, std::less<>>& GlobalColors() {
+    static std::map<std::string, Color, std::less<>> colors;
+    return colors;
+}
+
+}  // namespace
+
+void Shader::SetGlobalColor(std::string_view property, const Color& value) {
+    GlobalColors().insert_or_assign(std::string(property), value);
+}
+
+Color Shader::GetGlobalColor(std::string_view property) {
+    const auto found = GlobalColors().find(property);
+    return found == GlobalColors().end() ? Color::White() : found->second;
+}
+
 Material::Material(const Shader& shader, std::string name) : shader_(&shader), name_(std::move(name)) {}
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::string name) {

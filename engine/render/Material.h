@@ -29,6 +29,9 @@ public:
     // nullptr when no built-in effect has that name.
     [[nodiscard]] static const Shader* Find(std::string_view name);
     [[nodiscard]] static const Shader& Default();
+    // Colours every material can read by name (wind for vegetation, say); unset ones read white.
+    static void SetGlobalColor(std::string_view property, const Color& value);
+    [[nodiscard]] static Color GetGlobalColor(std::string_view property);
 
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] MaterialEffect effect() const { return effect_; }

@@ -12,6 +12,7 @@ struct ScreenState {
     bool fullScreen = false;
     int targetFrameRate = -1;
     bool keepAwake = false;
+    std::optional<Rect> safeArea;
     SDL_Window* window = nullptr;
 };
 
@@ -34,7 +35,12 @@ void ApplyKeepAwake() {
 int Screen::width() { return State().width; }
 int Screen::height() { return State().height; }
 float Screen::dpi() { return State().dpi; }
-Rect Screen::safeArea() { return Rect{0, 0, static_cast<float>(State().width), static_cast<float>(State().height)}; }
+Rect Screen::safeArea() {
+    if (State().safeArea) return *State().safeArea;
+    return Rect{0, 0, static_cast<float>(State().width), static_cast<float>(State().height)};
+}
+
+void Screen::SetSafeArea(std::optional<Rect> area) { State().safeArea = area; }
 bool Screen::fullScreen() { return State().fullScreen; }
 
 void Screen::SetFullScreen(bool fullScreen) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Rect.h"
 
 struct SDL_Window;
@@ -15,8 +17,10 @@ public:
     // Dots per inch of the display the window is on; 96 when unknown (headless).
     [[nodiscard]] static float dpi();
     // The part of the screen free of notches and rounded corners, pixels, bottom-left origin.
-    // On the desktop it is the full window.
+    // On the desktop it is the full window unless a device's area was set.
     [[nodiscard]] static Rect safeArea();
+    // A device's safe area (a phone's notch, in a test); none: the full window again.
+    static void SetSafeArea(std::optional<Rect> area);
     [[nodiscard]] static bool fullScreen();
     static void SetFullScreen(bool fullScreen);
 

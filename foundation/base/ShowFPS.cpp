@@ -1,5 +1,7 @@
 #include "foundation/base/ShowFPS.h"
 
+#include <imgui.h>
+
 #include <charconv>
 
 #include "engine/core/Time.h"
@@ -27,6 +29,17 @@ ShowFPS::FpsLabel ShowFPS::Label() const {
             .fontSize = static_cast<int>(scale * static_cast<float>(fontSize)),
             .rect = {100 * scale, height - 100, 100 * scale, 20 * scale},
             .color = fps < 30 ? engine::Color::Red() : engine::Color::Green()};
+}
+
+void ShowFPS::OnGUI() {
+    const FpsLabel label = Label();
+    const auto colour = ImGui::ColorConvertFloat4ToU32(ImVec4(label.color.r, label.color.g, label.color.b, label.color.a));
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    draw->PushClipRect(ImVec2(label.rect.x, label.rect.y),
+                       ImVec2(label.rect.x + label.rect.width, label.rect.y + label.rect.height), true);
+    draw->AddText(nullptr, static_cast<float>(label.fontSize), ImVec2(label.rect.x, label.rect.y), colour,
+                  label.text.c_str());
+    draw->PopClipRect();
 }
 
 }  // namespace foundation

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/imgui/IGuiPanel.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
 namespace foundation {
 
 // A frame-rate figure for test builds: counts frames on real time and refreshes the figure every
-// updateInterval seconds. The engine has no immediate-mode drawing yet, so nothing is drawn;
-// Label() gives what the panel shows and where.
-class ShowFPS : public engine::Behaviour {
+// updateInterval seconds; the panel layer draws Label() (under the development option).
+class ShowFPS : public engine::Behaviour, public engine::IGuiPanel {
 public:
     // The label: its text, whole-point font size, rectangle (pixels from the top left) and colour.
     struct FpsLabel {
@@ -22,6 +22,7 @@ public:
     };
 
     void Update() override;
+    void OnGUI() override;
     // Laid out for the current screen height (640 pixels high is scale 1); red below 30 fps.
     [[nodiscard]] FpsLabel Label() const;
 

@@ -60,6 +60,11 @@ TEST(OptionsTest, AutoplayStartsInThePlaySceneUnlessAnotherIsNamed) {
     EXPECT_NE(error.find("needs --level"), std::string::npos) << error;
 }
 
+TEST(OptionsTest, DeveloperPanelsOpenOnlyWhenAsked) {
+    EXPECT_FALSE(Parse({})->devPanels);
+    EXPECT_TRUE(Parse({"--dev-panels"})->devPanels);
+}
+
 TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
     struct Case {
         std::vector<const char*> args;
