@@ -1,0 +1,31 @@
+#include "ui/focus/FocusItemWithExcept.h"
+
+#include <algorithm>
+
+namespace ui::focus {
+
+FocusItemList FocusItemWithExcept::Except(const FocusItemList& l, const FocusItemList* r) {
+    if (!r) return l;
+    FocusItemList kept;
+    for (const engine::Ref<FocusItem>& item : l)
+        if (std::ranges::find(*r, item) == r->end()) kept.push_back(item);
+    return kept;
+}
+
+const FocusItemList* FocusItemWithExcept::ExceptOf(FocusDirType direction) const {
+    switch (direction) {
+        case FocusDirType::Left: return &LeftExcept;
+        case FocusDirType::Right: return &RightExcept;
+        case FocusDirType::Up: return &UpExcept;
+        case FocusDirType::Down: return &DownExcept;
+    }
+    return nullptr;
+}
+
+FocusItem* FocusItemWithExcept::Get(FocusDirType direction, const FocusItemList* candidates) {
+    if (FocusItem* settled = LinkedStep(direction, candidates)) return settled;
+    const FocusItemList searched = Except(*candidates, ExceptOf(direction));
+    return SearchAndLeave(direction, &searched);
+}
+
+}  // namespace ui::focus
