@@ -2,6 +2,9 @@
 
 #include "client/AsyncExt.h"
 #include "client/EventModule.h"
+#include "client/ads/AdsModule.h"
+#include "client/analytics/AnalytcsModule.h"
+#include "client/iap/IAPModule.h"
 #include "client/native/NativeModule.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
@@ -37,6 +40,9 @@ void Client::AddModules() {
     // Start order; the services not built yet join this list where their turn is.
     Native = AddModule<NativeModule>();
     Event = AddModule<EventModule>();
+    Ads = AddModule<AdsModule>();
+    Analytcs = AddModule<AnalytcsModule>();
+    IAP = AddModule<IAPModule>();
 }
 
 void Client::Init(std::function<void()> cb) {

@@ -10,7 +10,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 
+class AdsModule;
+class AnalytcsModule;
 class EventModule;
+class IAPModule;
 class NativeModule;
 
 // The client root: the one object through which the game reaches its services. It lives on the
@@ -58,6 +61,9 @@ public:
     std::unique_ptr<ClientConfig> Config;  // loaded when the component is created
     NativeModule* Native = nullptr;        // host bridge
     EventModule* Event = nullptr;          // event bus
+    AdsModule* Ads = nullptr;              // adverts
+    AnalytcsModule* Analytcs = nullptr;    // analytics and the game-center start
+    IAPModule* IAP = nullptr;              // purchases
 
 private:
     void Finish(const std::function<void()>& cb);

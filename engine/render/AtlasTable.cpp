@@ -49,6 +49,7 @@ std::optional<AtlasTable> ParseAtlasTable(std::string_view text, std::string& er
         if (key == "texture" && words.size() == 2) {
             table.textureFile = std::string(words[1]);
         } else if (key == "size" && words.size() == 3) {
+            if (table.width > 0) return fail("a second size line");  // the sprites were checked against the first
             if (!number_text::ParseNumber(words[1], table.width) || !number_text::ParseNumber(words[2], table.height) ||
                 table.width <= 0 ||
                 table.height <= 0)

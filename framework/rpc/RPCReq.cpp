@@ -20,7 +20,7 @@ void RPCReq::Ret(std::optional<std::string> error, JTokenPtr ret) {
 }
 
 JObjectPtr RPCReq::ToJson() {
-    auto frame = std::make_shared<JObject>();
+    auto frame = JObject::Make();
     frame->Add("T", NeedResp() ? "Req" : "Push");
     frame->Add("ID", ID);
     frame->Add("A", Action);
@@ -33,12 +33,12 @@ RPCReqPtr RPCReq::FromFrame(const JObject& frame) {
     req->ID = frame["ID"]->AsInt();
     req->Action = frame["A"]->AsString();
     const JTokenPtr param = frame["P"];
-    req->Param = param->IsNone() ? std::make_shared<JObject>() : param->AsObject();
+    req->Param = param->IsNone() ? JObject::Make() : param->AsObject();
     return req;
 }
 
 JObjectPtr RPCResp::ToJson() {
-    auto frame = std::make_shared<JObject>();
+    auto frame = JObject::Make();
     frame->Add("T", "Resp");
     frame->Add("ID", Req != nullptr ? Req->ID : 0);
     if (Error) frame->Add("E", *Error);

@@ -283,7 +283,7 @@ void WsClient::Receive(const std::string& text) {
         return;
 
     if (kind == "Ping") {
-        auto pong = std::make_shared<JObject>();
+        auto pong = JObject::Make();
         pong->Add("T", "Pong");
         if (const JTokenPtr time = (*frame)["P"]; !time->IsNone()) pong->Set("P", time);
         SendFrame(*pong);
@@ -391,7 +391,7 @@ void WsClient::Update() {
         }
         if (AutoPing && now - lastPing_ >= PING_INTERVAL) {
             lastPing_ = now;
-            auto ping = std::make_shared<JObject>();
+            auto ping = JObject::Make();
             ping->Add("T", "Ping");
             ping->Add("P", static_cast<std::int64_t>(now * 1000));
             SendFrame(*ping);

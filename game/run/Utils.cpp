@@ -4,6 +4,9 @@
 #include <any>
 #include <string>
 
+#include "client/Client.h"
+#include "client/ads/AdsModule.h"
+#include "client/analytics/StatEvent.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/json/NumberText.h"
 #include "framework/localization/LString.h"
@@ -26,6 +29,11 @@ using framework::localization::LocalizedUtil;
 using framework::localization::LString;
 
 void Tip(std::string_view key) { ClientCalls::CallShowTip(LocalizedUtil::T(key)); }
+
+AdsModule* Ads() {
+    Client* client = Client::Ins();
+    return client ? client->Ads : nullptr;
+}
 
 void SaveBest(std::string_view key, int score) {
     if (score > Prefs::GetInt(key, 0)) {
@@ -129,11 +137,12 @@ void Utils::SetGameTheme(bool isDark) {
 }
 
 void Utils::ShowVideo(const std::function<void()>& finishCb, const std::function<void()>& startCb) {
-    if (!ClientCalls::CallIsVideoReady("")) {
+    AdsModule* ads = Ads();
+    if (!ads || !ads->IsVideoReady("")) {
         Tip(LString::GAME_UTILS_USEDIAMOND_2);
         return;
     }
-    ClientCalls::CallShowVideo(
+    ads->ShowVideo(
         "",
         [startCb](const foundation::json::JObjectPtr&) {
             ClientCalls::CallVideoPlayStart();
@@ -152,9 +161,11 @@ void Utils::ShowVideo(const std::function<void()>& finishCb, const std::function
 
 void Utils::ShowInter(std::string_view placement, const std::function<void()>& startCb,
                       const std::function<void()>& finishCb) {
-    if (!ClientCalls::CallSetChannelAdCount(placement)) return;
-    ClientCalls::CallShowInter(
-        placement,
+    if (!AdsModule::SetChannelAdCount(placement)) return;
+    AdsModule* ads = Ads();
+    if (!ads) return;
+    ads->ShowInter(
+        std::string(placement),
         [startCb](const foundation::json::JObjectPtr&) {
             ClientCalls::CallVideoPlayStart();
             if (startCb) startCb();
@@ -168,20 +179,20 @@ void Utils::ShowInter(std::string_view placement, const std::function<void()>& s
 void Utils::DifferentModleStatics(std::string_view key) {
     const GameModel* model = GameModel::Ins();
     if (!model) return;
-    std::string_view event;
+    const StatEvent* event = nullptr;
     switch (model->GameType()) {
-        case ::GameType::Classic: event = "经典关卡界面"; break;
-        case ::GameType::Level: event = "普通关卡界面"; break;
-        case ::GameType::Hundred: event = "百球关卡界面"; break;
-        case ::GameType::Gravity: event = "重力模式界面"; break;
+        case ::GameType::Classic: event = &StatEvent::经典关卡界面; break;
+        case ::GameType::Level: event = &StatEvent::普通关卡界面; break;
+        case ::GameType::Hundred: event = &StatEvent::百球关卡界面; break;
+        case ::GameType::Gravity: event = &StatEvent::重力模式界面; break;
         default: return;
     }
-    ClientCalls::CallStatEvent(event, {{std::string(key), "1"}});
+    event->Trigger({{std::string(key), 1}});
 }
 
 void Utils::DiamondStatistics(std::string_view key1, std::string_view key2, int num) {
-    ClientCalls::CallStatEvent("钻石的数量统计", {{std::string(key1), Decimal(num)}});
-    ClientCalls::CallStatEvent("钻石的途径统计", {{std::string(key1), std::string(key2) + Decimal(num) + "钻石"}});
+    StatEvent::钻石的数量统计.Trigger({{std::string(key1), num}});
+    StatEvent::钻石的途径统计.Trigger({{std::string(key1), std::string(key2) + Decimal(num) + "钻石"}});
 }
 
 }  // namespace Game

@@ -89,7 +89,7 @@ TEST_F(ClientTest, ModulesFinishingAtOnceStartInsideInitAndTheRestFollowsTheHost
     });
     ASSERT_NE(client->Native, nullptr);
     ASSERT_NE(client->Event, nullptr);
-    EXPECT_EQ(client->modList().size(), 4u);  // the two above, then the host bridge and the event bus
+    EXPECT_EQ(client->modList().size(), 7u);  // the two above, then bridge, event bus, adverts, analytics, purchases
     // Each module starts inside the previous one's Init; the bridge then waits for "init".
     EXPECT_EQ(log, (std::vector<std::string>{"host.Init", "later.Init", "later.Init returned", "host.Init returned"}));
     EXPECT_FALSE(Client::IsInited());

@@ -94,11 +94,14 @@ std::optional<std::string> HttpTestRequest::FormValue(std::string_view name) con
 class HttpTestConnection;
 
 struct HttpTestServer::State {
+    explicit State(int port) : listener(port) {}
+
     LoopbackListener listener;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::map<std::string, HttpTestReply> replies;
+    std::map<std::string, HttpTestHandler> handlers;
     std::vector<HttpTestRequest> requests;
 
     // Socket thread only.
@@ -165,9 +168,15 @@ private:
         if (record.Header("Content-Type").starts_with("application/x-www-form-urlencoded")) record.form = DecodedForm(record.body);
 
         HttpTestReply reply{.status = 404, .body = "not found"};
+        HttpTestHandler handler;
         {
             std::lock_guard lock(server_.mutex);
             if (auto it = server_.replies.find(record.path); it != server_.replies.end()) reply = it->second;
+            if (auto it = server_.handlers.find(record.path); it != server_.handlers.end()) handler = it->second;
+        }
+        if (handler) reply = handler(record);
+        {
+            std::lock_guard lock(server_.mutex);
             server_.requests.push_back(std::move(record));
         }
         server_.changed.notify_all();
@@ -184,7 +193,7 @@ private:
     bool keepAlive_ = true;
 };
 
-HttpTestServer::HttpTestServer() : state_(std::make_shared<State>()) {
+HttpTestServer::HttpTestServer(int port) : state_(std::make_shared<State>(port)) {
     port_ = state_->listener.port();
     state_->listener.Start([state = state_.get()](tcp::socket socket) {
         auto connection = std::make_shared<HttpTestConnection>(std::move(socket), *state);
@@ -209,6 +218,11 @@ std::string HttpTestServer::Url(std::string_view path) const {
 void HttpTestServer::SetReply(const std::string& path, HttpTestReply reply) {
     std::lock_guard lock(state_->mutex);
     state_->replies[path] = std::move(reply);
+}
+
+void HttpTestServer::SetHandler(const std::string& path, HttpTestHandler handler) {
+    std::lock_guard lock(state_->mutex);
+    state_->handlers[path] = std::move(handler);
 }
 
 void HttpTestServer::ReleaseHeld() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,11 +38,15 @@ struct HttpTestRequest {
     [[nodiscard]] std::optional<std::string> FormValue(std::string_view name) const;
 };
 
-// An HTTP/1.1 server on 127.0.0.1 (a free port) with a thread of its own, for testing HTTP
-// clients: replies are scripted per path (unknown paths get 404), every request is recorded.
+// Builds the reply to a request; called on the server's thread.
+using HttpTestHandler = std::function<HttpTestReply(const HttpTestRequest&)>;
+
+// An HTTP/1.1 server on 127.0.0.1 (a free port unless one is given) with a thread of its own, for testing HTTP
+// clients: replies are scripted or built by a handler per path (unknown paths get 404), every
+// request is recorded.
 class HttpTestServer {
 public:
-    HttpTestServer();
+    explicit HttpTestServer(int port = 0);
     ~HttpTestServer();  // drops held replies and open connections
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
@@ -50,6 +55,8 @@ public:
     [[nodiscard]] std::string Url(std::string_view path) const;  // "http://127.0.0.1:<port>" + path
 
     void SetReply(const std::string& path, HttpTestReply reply);
+    // A handler wins over a scripted reply of the same path.
+    void SetHandler(const std::string& path, HttpTestHandler handler);
     // Sends every reply held so far.
     void ReleaseHeld();
 

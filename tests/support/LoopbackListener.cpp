@@ -5,8 +5,8 @@ namespace testing_support {
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
-LoopbackListener::LoopbackListener() {
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+LoopbackListener::LoopbackListener(int port) {
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(asio::socket_base::reuse_address(true));
     acceptor_.bind(endpoint);

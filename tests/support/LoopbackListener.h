@@ -16,7 +16,8 @@ class LoopbackListener {
 public:
     using AcceptHandler = std::function<void(boost::asio::ip::tcp::socket)>;
 
-    LoopbackListener();  // bound and listening; nothing is accepted before Start
+    // Bound and listening on `port` (0: a free one); nothing is accepted before Start.
+    explicit LoopbackListener(int port = 0);
     LoopbackListener(const LoopbackListener&) = delete;
     LoopbackListener& operator=(const LoopbackListener&) = delete;
 

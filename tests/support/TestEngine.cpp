@@ -1,6 +1,7 @@
 #include "tests/support/TestEngine.h"
 
 #include <cmath>
+#include <thread>
 
 #include "engine/prefs/Prefs.h"
 
@@ -27,6 +28,15 @@ void TestEngine::StepFrames(int frames) {
 void TestEngine::StepSeconds(double seconds) {
     const double end = clock_->Now() + seconds - 1e-9;
     while (clock_->Now() + clock_->frameSeconds() <= end + clock_->frameSeconds() * 0.5) engine_->RunFrame();
+}
+
+bool TestEngine::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        engine_->RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Clock.h"
@@ -24,6 +26,9 @@ public:
     void StepFrames(int frames);
     // Runs frames until at least `seconds` of clock time have passed.
     void StepSeconds(double seconds);
+    // Runs frames, with a short real pause after each so that a loopback peer can answer, until
+    // done() holds or `limit` of real time has passed; whether done() holds.
+    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 private:
     TempDir dataDir_;

@@ -145,6 +145,7 @@ TEST(RenderResources, MissingAndMalformedFilesGiveNoneWithAWarning) {
         {"InfiniteRect", head + "sprite a 0 0 inf 2 0.5 0.5\n", "line 4: a sprite number does not parse"},
         {"NaNScale", "texture Pair.png\nsize 4 2\npixelsPerUnit nan\n", "line 3: pixelsPerUnit"},
         {"NoMiddle", head + "sprite a 0 0 2 2 0.5 0.5 1 0 1 0\n", "\"a\" has slice borders that leave no middle"},
+        {"SecondSize", head + "sprite a 2 0 2 2 0.5 0.5\nsize 2 2\n", "line 5: a second size line"},
         {"NoMiddleUp", head + "sprite a 0 0 2 2 0.5 0.5 0 0.5 0 1.5\n", "leave no middle"},
     };
     for (const auto& c : cases) {

@@ -26,15 +26,15 @@ inline JObjectPtr Json(const std::string& text) { return JObject::Parse(text); }
 inline testing_support::WebSocketTestServer::Responder PongingPeer() {
     return [](const std::string& frame) {
         const auto ping = Json(frame);
-        if (ping->OptString("T", "") != "Ping") return std::vector<std::string>{};
-        return std::vector<std::string>{R"({"T":"Pong","P":)" + ping->OptString("P", "") + "}"};
+        if (ping->OptMemberString("T", "") != "Ping") return std::vector<std::string>{};
+        return std::vector<std::string>{R"({"T":"Pong","P":)" + ping->OptMemberString("P", "") + "}"};
     };
 }
 
 // A peer that answers every frame with a "Resp" to its "ID" carrying these members.
 inline testing_support::WebSocketTestServer::Responder AnsweringPeer(const std::string& members) {
     return [members](const std::string& frame) {
-        return std::vector<std::string>{R"({"T":"Resp","ID":)" + std::to_string(Json(frame)->OptInt("ID", 0)) + "," +
+        return std::vector<std::string>{R"({"T":"Resp","ID":)" + std::to_string(Json(frame)->OptMemberInt("ID", 0)) + "," +
                                         members + "}"};
     };
 }

@@ -96,7 +96,7 @@ TEST_F(WsClientExchangeTest, PingsAreAnsweredAndTheRoundTripIsMeasured) {
     client->AutoPing = true;
     ASSERT_TRUE(StepUntil([&] { return client->Ping > 0; }));
     const auto firstPing = Json(server.ReceivedFrames().front());
-    EXPECT_EQ(firstPing->OptString("T", ""), "Ping");
+    EXPECT_EQ(firstPing->OptMemberString("T", ""), "Ping");
     EXPECT_LT(client->Ping, 2000);  // fixed frames of 1/60 s while the loopback answers
 
     server.SendToAll(R"({"T":"Ping","P":12345})");
@@ -140,7 +140,7 @@ TEST_F(WsClientExchangeTest, WithAKeyEveryFrameIsEncipheredBothWays) {
     const std::string key = "0123456789abcdef", iv = "fedcba9876543210";
     server.SetResponder([&](const std::string& wire) {
         const auto frame = Json(foundation::AESUtil::Decrypt(wire, key, iv));
-        const std::string reply = R"({"T":"Resp","ID":)" + std::to_string(frame->OptInt("ID", 0)) + R"(,"P":"done"})";
+        const std::string reply = R"({"T":"Resp","ID":)" + std::to_string(frame->OptMemberInt("ID", 0)) + R"(,"P":"done"})";
         return std::vector<std::string>{foundation::AESUtil::Encrypt(reply, key, iv)};
     });
     WsClient* client = MakeClient(server.Url());

@@ -15,6 +15,7 @@
 #include "game/run/ClientCalls.h"
 #include "game/run/RunDialogs.h"
 #include "game/run/Utils.h"
+#include "tests/client/HostAnalytics.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/support/TextTables.h"
 
@@ -24,22 +25,18 @@ using run_test::RunFixture;
 namespace {
 
 // A Classic run after its first turn step, with an empty grid for the test's own cells; records
-// toasts and analytics.
+// toasts; the analytics are the desktop host's log.
 struct ToolsTest : ::testing::Test {
     ToolsTest() {
         run.ClearToEmptyGrid();
         Game::ClientCalls::ShowTip = [this](const std::string& text) { tips.push_back(text); };
-        Game::ClientCalls::StatEvent = [this](std::string_view name, const std::map<std::string, std::string>& params) {
-            std::string line(name);
-            for (const auto& [key, value] : params) line += " " + key + "=" + value;
-            stats.push_back(line);
-        };
     }
+    [[nodiscard]] static std::vector<std::string> Stats() { return client_test::HostAnalytics(); }
     Game::BaseCell* Square(int row, int column, int value = 5) { return run.Place("Prefabs/Square", row, column, value); }
     Game::Ball* AnyBall() { return run.player->balls.front().Get(); }
     [[nodiscard]] int SpendRecords() const {
         int count = 0;
-        for (const auto& line : stats) count += line.rfind("钻石的数量统计", 0) == 0;
+        for (const auto& line : Stats()) count += line.rfind("钻石的数量统计", 0) == 0;
         return count;
     }
     void Tap(engine::Vector3 world) {
@@ -53,7 +50,6 @@ struct ToolsTest : ::testing::Test {
     RunFixture run{::GameType::Classic};
     testing_support::TextTables texts{framework::localization::LanguageEnum::en};
     std::vector<std::string> tips;
-    std::vector<std::string> stats;
 };
 
 using Ref = engine::Ref<Game::BaseCell>;
@@ -208,7 +204,7 @@ TEST_F(ToolsTest, With99DiamondsNoToolChangesAnything) {
     EXPECT_EQ(CountOf(*brick), 7);
     EXPECT_EQ(Game::Utils::GetDiamonds(), 99);
     EXPECT_EQ(tips, std::vector<std::string>(3, "Not enough diamonds"));
-    EXPECT_TRUE(stats.empty());
+    EXPECT_TRUE(Stats().empty());
 }
 
 // A revival that empties the grid hands the aim back once: no turn ends, nothing is recorded as spent.
@@ -256,5 +252,5 @@ TEST_F(ToolsTest, ThePauseButtonWaitsForTheRunToStartAndTheThemeFlips) {
     EXPECT_EQ(Game::RunDialogs::Calls().back(), "pause dialog");
     run.manager->OnChangeThemeClick();
     EXPECT_FALSE(Game::Utils::GetGameTheme());
-    EXPECT_EQ(stats, (std::vector<std::string>{"经典关卡界面 暂停按钮=1", "经典关卡界面 切换主题=1"}));
+    EXPECT_EQ(Stats(), (std::vector<std::string>{"经典关卡界面 |暂停按钮=1", "经典关卡界面 |切换主题=1"}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <fstream>
 #include <map>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "client/Client.h"
+#include "client/ads/AdsModule.h"
+#include "client/native/desktop/DesktopHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/json/JObject.h"
@@ -15,6 +18,7 @@
 #include "game/core/GameModel.h"
 #include "game/run/ClientCalls.h"
 #include "game/run/Utils.h"
+#include "tests/client/HostAnalytics.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TextTables.h"
 
@@ -25,23 +29,25 @@ namespace {
 
 using framework::localization::LanguageEnum;
 
-// A running engine with a client root and the English texts; records toasts, analytics and the
-// diamond and theme events.
+// A running engine with a started client root over the desktop host and the English texts;
+// records toasts and the diamond events; the analytics are the desktop host's log.
 struct UtilsTest : ::testing::Test {
     UtilsTest() {
+        DesktopHost::Instance().ClearScripts();
+        AdsModule::ResetCounters();
         Client::Create()->Init({});
+        for (int frame = 0; frame < 10 && !Client::IsInited(); ++frame) test.StepFrames(1);
         ClientCalls::ShowTip = [this](const std::string& text) { tips.push_back(text); };
-        ClientCalls::StatEvent = [this](std::string_view name, const std::map<std::string, std::string>& params) {
-            std::string line(name);
-            for (const auto& [key, value] : params) line += " " + key + "=" + value;
-            stats.push_back(line);
-        };
         EventManager::EventPlayerDiamondChanged.Register(
             EventListener::Keyed(this, 1, [this](const ClientEvent&, const EventArgs& args) {
                 diamondEvents.push_back(std::any_cast<int>(args.at(0)));
             }));
     }
-    ~UtilsTest() override { ClientCalls::Reset(); }
+    ~UtilsTest() override {
+        ClientCalls::Reset();
+        DesktopHost::Instance().ClearScripts();
+    }
+    [[nodiscard]] static std::vector<std::string> Stats() { return client_test::HostAnalytics(); }
 
     [[nodiscard]] std::string PrefsFileText() const {
         std::ifstream in(test.dataPath() / "prefs.txt");
@@ -53,7 +59,6 @@ struct UtilsTest : ::testing::Test {
     testing_support::TestEngine test;
     testing_support::TextTables texts{LanguageEnum::en};
     std::vector<std::string> tips;
-    std::vector<std::string> stats;
     std::vector<int> diamondEvents;
 };
 
@@ -187,66 +192,67 @@ TEST_F(UtilsTest, WritesWithoutASaveReachTheFileByTheEndOfTheFrame) {
     EXPECT_NE(text.find("GAME_THEME\t1"), std::string::npos) << text;
 }
 
-TEST_F(UtilsTest, ModeReportsAndDiamondRecords) {
+TEST_F(UtilsTest, ModeReportsAndDiamondRecordsReachTheHost) {
+    Utils::DifferentModleStatics("暂停按钮");  // no run model: nothing
+    EXPECT_TRUE(Stats().empty());
     auto* model = engine::SceneObject::Create("GameModel")->AddComponent<GameModel>();
-    const std::pair<::GameType, const char*> modes[] = {{::GameType::Classic, "经典关卡界面"},
-                                                        {::GameType::Level, "普通关卡界面"},
-                                                        {::GameType::Hundred, "百球关卡界面"},
-                                                        {::GameType::Gravity, "重力模式界面"}};
+    // The host receives the events' own ids, their trailing blank kept.
+    const std::pair<::GameType, const char*> modes[] = {{::GameType::Classic, "经典关卡界面 "},
+                                                        {::GameType::Level, "普通关卡界面 "},
+                                                        {::GameType::Hundred, "百球关卡界面 "},
+                                                        {::GameType::Gravity, "重力模式界面 "}};
     for (const auto& [mode, event] : modes) {
         model->SetGameType(mode);
         Utils::DifferentModleStatics("暂停按钮");
-        EXPECT_EQ(stats.back(), std::string(event) + " 暂停按钮=1");
+        EXPECT_EQ(Stats().back(), std::string(event) + "|暂停按钮=1");
     }
     model->SetGameType(static_cast<::GameType>(9));
-    stats.clear();
+    const std::size_t reported = Stats().size();
     Utils::DifferentModleStatics("暂停按钮");
-    EXPECT_TRUE(stats.empty());
+    EXPECT_EQ(Stats().size(), reported);
 
     Utils::DiamondStatistics("消耗", "钻石复活", 100);
-    EXPECT_EQ(stats, (std::vector<std::string>{"钻石的数量统计 消耗=100", "钻石的途径统计 消耗=钻石复活100钻石"}));
+    const auto stats = Stats();
+    EXPECT_EQ(std::vector<std::string>(stats.end() - 2, stats.end()),
+              (std::vector<std::string>{"钻石的数量统计 |消耗=100", "钻石的途径统计 |消耗=钻石复活100钻石"}));
 }
 
-TEST_F(UtilsTest, WithoutAnAdvertModuleNoVideoIsReadyAndNoInterstitialShows) {
+TEST_F(UtilsTest, WithoutAClientRootNoVideoIsReadyAndNoInterstitialShows) {
+    Client::Ins()->Destroy();
+    test.StepFrames(1);
+    DesktopHost::Instance().StartRecordingCalls();
     int rewarded = 0;
     Utils::ShowVideo([&] { ++rewarded; });
     EXPECT_EQ(rewarded, 0);
     EXPECT_EQ(tips, std::vector<std::string>{"No video right now. Please try again later"});
     int interCallbacks = 0;
-    Utils::ShowInter(Utils::InterAD_Over, [&] { ++interCallbacks; }, [&] { ++interCallbacks; });
+    for (int request = 0; request < 3; ++request)
+        Utils::ShowInter(Utils::InterAD_Over, [&] { ++interCallbacks; }, [&] { ++interCallbacks; });
+    test.StepFrames(3);
     EXPECT_EQ(interCallbacks, 0);
-}
-
-TEST_F(UtilsTest, AnAdvertModuleSetButNoClientRootIsNotReady) {
-    ClientCalls::IsVideoReady = [](std::string_view) { return true; };
-    Client::Ins()->Destroy();
-    test.StepFrames(1);
-    EXPECT_FALSE(ClientCalls::CallIsVideoReady(""));
+    EXPECT_TRUE(DesktopHost::Instance().calls().empty());
 }
 
 TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
     std::vector<std::string> audio;
     ClientCalls::VideoPlayStart = [&] { audio.push_back("mute"); };
     ClientCalls::VideoPlayCancel = [&] { audio.push_back("unmute"); };
-    ClientCalls::IsVideoReady = [](std::string_view placement) { return placement.empty(); };
-    std::string replyText;
-    ClientCalls::ShowVideo = [&](std::string_view, Game::AdReply onStart, Game::AdReply onFinish) {
-        onStart(foundation::json::JObject::OptParse("{}"));
-        onFinish(foundation::json::JObject::OptParse(replyText));
-    };
     struct Case {
         const char* reply;
         int rewards;
         const char* tip;
     };
-    for (const Case& c : {Case{R"({"Status":true})", 1, nullptr}, Case{R"({"Status":false})", 0, "Watch the whole video to get the reward"},
-                          Case{R"({})", 0, "Watch the whole video to get the reward"}, Case{R"({"Status":"yes"})", 0, "Watch the whole video to get the reward"}}) {
-        replyText = c.reply;
+    constexpr const char* kNotWatched = "Watch the whole video to get the reward";
+    for (const Case& c : {Case{R"({"Status":true})", 1, nullptr}, Case{R"({"Status":false})", 0, kNotWatched},
+                          Case{R"({})", 0, kNotWatched}, Case{R"({"Status":"yes"})", 0, kNotWatched},
+                          Case{"skipped", 0, kNotWatched}}) {
+        DesktopHost::Instance().Script("showVideoAds", {.reply = c.reply});
         tips.clear();
         audio.clear();
         int rewarded = 0;
         int started = 0;
         Utils::ShowVideo([&] { ++rewarded; }, [&] { ++started; });
+        test.StepFrames(3);
         EXPECT_EQ(rewarded, c.rewards) << c.reply;
         EXPECT_EQ(started, 1) << c.reply;
         EXPECT_EQ(audio, (std::vector<std::string>{"mute", "unmute"})) << c.reply;
@@ -255,20 +261,17 @@ TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
 }
 
 TEST_F(UtilsTest, AnInterstitialShowsOnlyWhenItsCounterLetsItThrough) {
-    std::vector<std::string> shown;
-    bool counterOpen = false;
-    ClientCalls::SetChannelAdCount = [&](std::string_view) { return counterOpen; };
-    ClientCalls::ShowInter = [&](std::string_view placement, Game::AdReply onStart, Game::AdReply onFinish) {
-        shown.emplace_back(placement);
-        onStart(nullptr);
-        onFinish(nullptr);
-    };
+    DesktopHost::Instance().Script("showInterAds", {.reply = "{}"});
+    DesktopHost::Instance().StartRecordingCalls();
     int callbacks = 0;
-    Utils::ShowInter("Over", [&] { ++callbacks; }, [&] { ++callbacks; });
-    EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(callbacks, 0);
-    counterOpen = true;
-    Utils::ShowInter("Over", [&] { ++callbacks; }, [&] { ++callbacks; });
-    EXPECT_EQ(shown, std::vector<std::string>{"Over"});
+    std::vector<int> shownAfter;
+    for (int request = 1; request <= 5; ++request) {
+        Utils::ShowInter("Over", [&] { ++callbacks; }, [&] { ++callbacks; });
+        test.StepFrames(3);
+        if (callbacks > 0 && (shownAfter.empty() || callbacks > 2 * static_cast<int>(shownAfter.size())))
+            shownAfter.push_back(request);
+    }
+    EXPECT_EQ(shownAfter, std::vector<int>{3});  // the default target: every third request
     EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(std::ranges::count(DesktopHost::Instance().calls(), std::string("showInterAds")), 1);
 }
