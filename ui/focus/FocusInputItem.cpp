@@ -1,5 +1,7 @@
 #include "ui/focus/FocusInputItem.h"
 
+#include "engine/core/SceneObject.h"
+
 namespace ui::focus {
 
 void FocusInputItem::Awake() {
