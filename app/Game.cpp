@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "ui/focus/FocusManager.h"
 
 namespace app {
 namespace {
@@ -60,6 +61,7 @@ int RunGame(const Options& options) {
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
+    if (options.focus) ui::focus::FocusManager::Ins()->SetEnable(true);
     StartClient();
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(options);

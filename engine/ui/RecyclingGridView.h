@@ -10,11 +10,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
-
-class RectTransform;
 
 // A component of a cell (at or under the cell's object) that is told the data index whenever the
 // view binds the cell to an item, before the fill callback runs.
