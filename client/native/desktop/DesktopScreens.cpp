@@ -20,11 +20,17 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
+#include "ui/focus/FocusCancelItem.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusRoot.h"
+
 namespace {
 
 // Far from the playfield, so the screens' own camera sees nothing but them.
 constexpr float kScreensX = 10000;
 constexpr int kSortingOrder = 1000;
+// Above every screen of the game: the remote stays on the host's screen while it is open.
+constexpr int kFocusPriority = 1000;
 
 const Color kInk{0.95f, 0.96f, 1.0f, 1};
 const Color kMuted{0.62f, 0.66f, 0.78f, 1};
@@ -63,7 +69,16 @@ engine::Button* MakeButton(engine::Transform* parent, const char* name, const st
     RectTransform* rect = Place(parent, name, anchor, anchor, position, size);
     Fill(rect, color);
     Label(Place(rect, "label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 56, kInk);
+    rect->sceneObject()->AddComponent<ui::focus::FocusItem>();
     return rect->sceneObject()->AddComponent<engine::Button>();
+}
+
+// The back key's button of a screen.
+engine::Button* MakeCancelButton(engine::Transform* parent, const char* name, const std::string& caption,
+                                 Vector2 anchor, Vector2 position, Vector2 size, Color color) {
+    engine::Button* button = MakeButton(parent, name, caption, anchor, position, size, color);
+    button->sceneObject()->AddComponent<ui::focus::FocusCancelItem>();
+    return button;
 }
 
 // A kept root with its own overlay camera and a full-screen canvas; returns the canvas transform.
@@ -94,6 +109,7 @@ engine::Transform* MakeScreen(const char* name, engine::Ref<engine::SceneObject>
     canvas->SetSortingOrder(kSortingOrder);
     canvasObject->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
     canvasObject->AddComponent<engine::GraphicRaycaster>();
+    canvasObject->AddComponent<ui::focus::FocusRoot>()->PriorityLevel = kFocusPriority;
     return canvasObject->transform();
 }
 
@@ -121,7 +137,7 @@ bool DesktopScreens::ShowAdvert(const std::string& placement, bool rewarded, std
         Label(Place(canvas, "Placement", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -320}, {900, 80}), "Placement: " + placement,
               44, kMuted);
     countdown_ = Label(Place(canvas, "Countdown", {0.5f, 0}, {0.5f, 0}, {0, 420}, {900, 100}), "", 52, kMuted);
-    close_ = MakeButton(canvas, "Close", "X", {1, 1}, {-120, -120}, {150, 150}, kGrey);
+    close_ = MakeCancelButton(canvas, "Close", "X", {1, 1}, {-120, -120}, {150, 150}, kGrey);
     close_->AddClickListener([this] { CloseAdvert(); });
 
     rewarded_ = rewarded;
@@ -142,7 +158,7 @@ bool DesktopScreens::ShowStore(const std::string& product, const std::string& pr
     Label(Place(card, "Product", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {800, 90}), product, 52, kInk);
     Label(Place(card, "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 80}), price, 48, kMuted);
     approve_ = MakeButton(card, "Approve", "Pay", {0.5f, 0}, {-200, 130}, {340, 130}, kGreen);
-    cancel_ = MakeButton(card, "Cancel", "Cancel", {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
+    cancel_ = MakeCancelButton(card, "Cancel", "Cancel", {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
     approve_->AddClickListener([this] { AnswerStore(true); });
     cancel_->AddClickListener([this] { AnswerStore(false); });
     onStoreAnswer_ = std::move(onAnswer);
