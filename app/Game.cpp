@@ -30,6 +30,18 @@ bool HasDisplay() {
 
 }  // namespace
 
+void SetUpGame(engine::Engine& engine, Platform& platform, const Options& options) {
+    engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
+    engine::Prefs::Open(options.dataDir / "prefs.txt");
+    platform.Attach(engine);
+    engine.Emplace<engine::TweenSystem>(engine);
+    if (options.seed) engine::Random::InitState(*options.seed);
+    engine.SetProfiling(options.profile);
+    RegisterScenes(options);
+    if (options.focus) ui::focus::FocusManager::Ins()->SetEnable(true);
+    StartClient();
+}
+
 int RunGame(const Options& options) {
     if (!options.headless && !HasDisplay()) {
         std::fputs("brickfield: no display found (DISPLAY is not set); run with --headless\n", stderr);
@@ -52,23 +64,18 @@ int RunGame(const Options& options) {
     else
         clock = std::make_unique<engine::RealClock>();
     engine::Engine engine({.clock = std::move(clock), .dataPath = options.dataDir, .fixedDeltaTime = 0.02f});
-    engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
-    engine::Prefs::Open(options.dataDir / "prefs.txt");
-    platform->Attach(engine);
-    engine.Emplace<engine::TweenSystem>(engine);
+    SetUpGame(engine, *platform, options);
     std::optional<DeveloperPanels> panels;
     if (auto* render = engine.Find<engine::RenderSystem>(); render && options.devPanels) panels.emplace(*render);
-    if (options.seed) engine::Random::InitState(*options.seed);
-
-    RegisterScenes(options);
-    if (options.focus) ui::focus::FocusManager::Ins()->SetEnable(true);
-    StartClient();
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(options);
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
-    for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
+    for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+        if (options.frames && frame == *options.frames - 1) platform->RequestFrame();  // the one a screenshot saves
         engine.RunFrame();
+    }
     const bool screenshotWritten = options.screenshot.empty() || platform->SaveScreenshot(options.screenshot.string());
+    if (options.profile) std::fputs(engine.profileTotals().Report().c_str(), stdout);
     engine.Shutdown();
     panels.reset();
     engine::Prefs::Close();

@@ -38,6 +38,7 @@ const char* UsageText() {
            "  --input-script FILE  replay the timed pointer and key events of FILE\n"
            "  --autoplay        a scripted player plays one run (in \"Game\" unless --scene names another)\n"
            "                    and the program ends, printing the run's result line\n"
+           "  --profile         development: print the average time of each phase of a frame at exit\n"
            "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
            "  --focus           development: focus navigation on; arrows, Return and Escape drive the screens\n"
            "  --help            this text\n";
@@ -62,6 +63,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--profile") {
+            options.profile = true;
         } else if (arg == "--dev-panels") {
             options.devPanels = true;
         } else if (arg == "--focus") {

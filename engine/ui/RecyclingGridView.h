@@ -10,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
