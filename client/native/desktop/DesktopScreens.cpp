@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "client/screenkit/ScreenKit.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -15,14 +16,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/focus/FocusCancelItem.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusRoot.h"
 
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
-
-#include "ui/focus/FocusCancelItem.h"
-#include "ui/focus/FocusItem.h"
-#include "ui/focus/FocusRoot.h"
 
 namespace {
 
@@ -38,37 +38,14 @@ const Color kAccent{0.42f, 0.36f, 0.91f, 1};
 const Color kGreen{0.18f, 0.72f, 0.44f, 1};
 const Color kGrey{0.36f, 0.38f, 0.46f, 1};
 
-RectTransform* Place(engine::Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
-                     Vector2 size) {
-    RectTransform* rect = RectTransform::Of(engine::SceneObject::CreateWith<RectTransform>(name));
-    rect->SetParent(parent, false);
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Image* Fill(RectTransform* rect, Color color) {
-    auto* image = rect->sceneObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-engine::Text* Label(RectTransform* rect, const std::string& text, int size, Color color) {
-    auto* label = rect->sceneObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using screen_kit::Fill;
+using screen_kit::Label;
 
 engine::Button* MakeButton(engine::Transform* parent, const char* name, const std::string& caption, Vector2 anchor,
                            Vector2 position, Vector2 size, Color color) {
-    RectTransform* rect = Place(parent, name, anchor, anchor, position, size);
+    RectTransform* rect = screen_kit::Rect(parent, name, anchor, anchor, position, size);
     Fill(rect, color);
-    Label(Place(rect, "label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 56, kInk);
+    Label(screen_kit::Rect(rect, "label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 56, kInk);
     rect->sceneObject()->AddComponent<ui::focus::FocusItem>();
     return rect->sceneObject()->AddComponent<engine::Button>();
 }
@@ -127,16 +104,16 @@ void Close(engine::Ref<engine::SceneObject>& screen, std::function<void(bool)>& 
 bool DesktopScreens::ShowAdvert(const std::string& placement, bool rewarded, std::function<void(bool)> onClose) {
     if (advert_) return false;
     engine::Transform* canvas = MakeScreen("DesktopAdvert", advert_);
-    Fill(Place(canvas, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0.07f, 0.08f, 0.13f, 1});
-    Label(Place(canvas, "Kind", {0.5f, 1}, {0.5f, 1}, {0, -360}, {900, 120}), rewarded ? "Rewarded video" : "Advert",
+    Fill(screen_kit::Rect(canvas, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0.07f, 0.08f, 0.13f, 1});
+    Label(screen_kit::Rect(canvas, "Kind", {0.5f, 1}, {0.5f, 1}, {0, -360}, {900, 120}), rewarded ? "Rewarded video" : "Advert",
           72, kInk);
-    RectTransform* poster = Place(canvas, "Poster", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {820, 620});
+    RectTransform* poster = screen_kit::Rect(canvas, "Poster", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {820, 620});
     Fill(poster, kAccent);
-    Label(Place(poster, "Text", {0, 0}, {1, 1}, {0, 0}, {-60, -60}), "Desktop advert", 80, kInk);
+    Label(screen_kit::Rect(poster, "Text", {0, 0}, {1, 1}, {0, 0}, {-60, -60}), "Desktop advert", 80, kInk);
     if (!placement.empty())
-        Label(Place(canvas, "Placement", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -320}, {900, 80}), "Placement: " + placement,
+        Label(screen_kit::Rect(canvas, "Placement", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -320}, {900, 80}), "Placement: " + placement,
               44, kMuted);
-    countdown_ = Label(Place(canvas, "Countdown", {0.5f, 0}, {0.5f, 0}, {0, 420}, {900, 100}), "", 52, kMuted);
+    countdown_ = Label(screen_kit::Rect(canvas, "Countdown", {0.5f, 0}, {0.5f, 0}, {0, 420}, {900, 100}), "", 52, kMuted);
     close_ = MakeCancelButton(canvas, "Close", "X", {1, 1}, {-120, -120}, {150, 150}, kGrey);
     close_->AddClickListener([this] { CloseAdvert(); });
 
@@ -151,12 +128,12 @@ bool DesktopScreens::ShowStore(const std::string& product, const std::string& pr
                                std::function<void(bool)> onAnswer) {
     if (store_) return false;
     engine::Transform* canvas = MakeScreen("DesktopStore", store_);
-    Fill(Place(canvas, "Dim", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0, 0, 0, 0.6f});
-    RectTransform* card = Place(canvas, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 760});
+    Fill(screen_kit::Rect(canvas, "Dim", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0, 0, 0, 0.6f});
+    RectTransform* card = screen_kit::Rect(canvas, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 760});
     Fill(card, {0.13f, 0.14f, 0.21f, 1});
-    Label(Place(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 100}), "Local store", 64, kInk);
-    Label(Place(card, "Product", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {800, 90}), product, 52, kInk);
-    Label(Place(card, "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 80}), price, 48, kMuted);
+    Label(screen_kit::Rect(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 100}), "Local store", 64, kInk);
+    Label(screen_kit::Rect(card, "Product", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {800, 90}), product, 52, kInk);
+    Label(screen_kit::Rect(card, "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 80}), price, 48, kMuted);
     approve_ = MakeButton(card, "Approve", "Pay", {0.5f, 0}, {-200, 130}, {340, 130}, kGreen);
     cancel_ = MakeCancelButton(card, "Cancel", "Cancel", {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
     approve_->AddClickListener([this] { AnswerStore(true); });
