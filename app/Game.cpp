@@ -39,7 +39,7 @@ void SetUpGame(engine::Engine& engine, Platform& platform, const Options& option
     engine.SetProfiling(options.profile);
     RegisterScenes(options);
     if (options.focus) ui::focus::FocusManager::Ins()->SetEnable(true);
-    StartClient();
+    if (options.scene != "Menu") StartClient();  // the menu layer's start-up starts it otherwise
 }
 
 int RunGame(const Options& options) {

@@ -16,7 +16,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "game/playfield/GameManager.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
 #include "tests/client/native/ClickButton.h"
 #include "tests/support/LogCapture.h"
@@ -33,6 +33,7 @@ struct RewardedVideoTest : ::testing::Test {
         test.engine().AddSystem(render);
         app::Options options;
         options.mode = ::GameType::Classic;
+        options.scene = "Game";
         app::RegisterScenes(options);
         app::StartClient();
         engine::SceneManager::LoadSceneAsync("Game");
@@ -87,7 +88,7 @@ TEST_F(RewardedVideoTest, ASkippedVideoPaysNothing) {
     Click(screens().closeButton());
     test.StepSeconds(1);
     EXPECT_EQ(Game::Utils::GetDiamonds(), before);
-    EXPECT_TRUE(log.Contains("GAME_UTILS_USEDIAMOND_1"));
+    EXPECT_TRUE(log.Contains("Watch the whole video to get the reward")) << "the start-up loaded the text tables";
 }
 
 }  // namespace

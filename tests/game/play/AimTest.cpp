@@ -5,8 +5,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/play/InputManager.h"
-#include "game/play/PlayHooks.h"
+#include "game/playfield/InputManager.h"
+#include "game/core/ClientCalls.h"
 #include "game/play/PlayMode.h"
 #include "tests/game/play/PlayArena.h"
 
@@ -32,7 +32,7 @@ struct AimTest : ::testing::Test {
         Game::InputManager::OnSwipeEnded.Clear();
         Game::InputManager::OnSwipe.Clear();
         Game::InputManager::OnSwipeStarted.Clear();
-        Game::PlayHooks::Reset();
+        Game::ClientCalls::Reset();
     }
     // Drags towards a world point, as the touch input does.
     engine::RaycastHit2D AimAt(engine::Vector2 target) {
@@ -114,7 +114,7 @@ TEST_F(AimTest, ThePreviewConeUsesTheShiftedAimWhileTheReleaseUsesTheRawVector) 
 }
 
 TEST_F(AimTest, SuperAimShowsTheSecondSegmentAndMarkerAfterAFarSecondHit) {
-    Game::PlayHooks::IsSuperFocus = [] { return true; };
+    Game::ClientCalls::IsSuperFocusFlag = [] { return true; };
     const engine::RaycastHit2D hit = AimAt({2.4f, 0});
     ASSERT_TRUE(hit);
     EXPECT_GT(Shown(player->trajectorySuperDots), 0);
@@ -127,7 +127,7 @@ TEST_F(AimTest, SuperAimShowsTheSecondSegmentAndMarkerAfterAFarSecondHit) {
 }
 
 TEST_F(AimTest, BeforeTheGuideStepEveryHitIsEmptiedAndFromStepThreeTheHandFollows) {
-    Game::PlayHooks::IsPassFirstPlayer = [] { return false; };
+    Game::ClientCalls::IsPassFirstPlayerFlag = [] { return false; };
     engine::SceneObject* hand = engine::SceneObject::Create("Hand");
     player->hand = hand;
     AimAt({2.4f, 0});

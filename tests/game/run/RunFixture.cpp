@@ -8,7 +8,7 @@
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
 #include "game/play/Pickups.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/RunDialogs.h"
 #include "tests/game/playfield/PlayfieldTestSupport.h"
 
@@ -23,7 +23,7 @@ RunFixture::RunFixture(::GameType mode, std::uint32_t seedValue, int level) : se
     model->SetGameType(mode);
     model->SetChallengeLevel(level);
     playfield_test::SetScreenAspect(0.5625f);
-    Game::RegisterPlayfieldTemplates();
+    Game::RegisterGameScene();
     manager = Game::BuildGameScene();
     player = Game::Player::Ins();
 }
