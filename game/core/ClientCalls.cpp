@@ -1,5 +1,7 @@
 #include "game/core/ClientCalls.h"
 
+#include "client/Client.h"
+#include "client/iap/IAPModule.h"
 #include "engine/core/Debug.h"
 
 namespace Game {
@@ -12,14 +14,27 @@ void ClientCalls::CallShowTip(const std::string& text) {
     engine::Debug::Log("Tip: " + text);
 }
 
-bool ClientCalls::IsPassFirstPlayer() { return IsPassFirstPlayerFlag ? IsPassFirstPlayerFlag() : true; }
+namespace {
 
-bool ClientCalls::IsSuperFocus() { return IsSuperFocusFlag ? IsSuperFocusFlag() : false; }
+const IAPModule* Purchases() {
+    const Client* client = Client::Ins();
+    return client ? client->IAP : nullptr;
+}
+
+}  // namespace
+
+bool ClientCalls::IsPassFirstPlayer() {
+    const IAPModule* iap = Purchases();
+    return iap ? iap->isPassFirstPlayer : true;
+}
+
+bool ClientCalls::IsSuperFocus() {
+    const IAPModule* iap = Purchases();
+    return iap && iap->isSuperFocus;
+}
 
 void ClientCalls::Reset() {
     ShowTip = nullptr;
-    IsPassFirstPlayerFlag = nullptr;
-    IsSuperFocusFlag = nullptr;
 }
 
 }  // namespace Game

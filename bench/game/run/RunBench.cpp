@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/Platform.h"
+#include "client/Client.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -32,11 +33,12 @@
 #include "game/playfield/PlayfieldTemplates.h"
 #include "game/run/AutoPlayer.h"
 #include "game/run/RunDialogs.h"
+#include "game/run/Utils.h"
 
 namespace {
 
-// The engine on a fixed 60 Hz clock with the tween and input systems and the play scene of a
-// Classic run; prefs in a scratch folder, the console quiet.
+// The engine on a fixed 60 Hz clock with the tween and input systems, the client root and the play
+// scene of a Classic run with its HUD and effects; prefs in a scratch folder, the console quiet.
 struct ClassicScene {
     ClassicScene() {
         engine::Debug::SetEcho(false);
@@ -49,6 +51,8 @@ struct ClassicScene {
         engine::Prefs::Open(data / "prefs.txt");
         engine::Random::InitState(1);
         Game::RunDialogs::Reset();
+        engine::Prefs::SetInt(Game::Utils::FIRST_PLAYE, 1);  // past the first-play guide
+        Client::Create()->Init({});                          // the game's events reach the HUD
         engine::SceneObject::Create("GameModel")->AddComponent<GameModel>()->SetGameType(::GameType::Classic);
         engine::Screen::SetOutput(900, 1600, 96);
         framework::localization::Localization::Init(framework::localization::LanguageEnum::en);

@@ -124,21 +124,40 @@ bool DesktopScreens::ShowAdvert(const std::string& placement, bool rewarded, std
     return true;
 }
 
-bool DesktopScreens::ShowStore(const std::string& product, const std::string& price,
-                               std::function<void(bool)> onAnswer) {
-    if (store_) return false;
-    engine::Transform* canvas = MakeScreen("DesktopStore", store_);
+bool DesktopScreens::ShowChoice(Choice& choice, const ChoiceTexts& texts, std::function<void(bool)> answer) {
+    if (choice.screen) return false;
+    engine::Transform* canvas = MakeScreen(texts.name, choice.screen);
     Fill(screen_kit::Rect(canvas, "Dim", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0, 0, 0, 0.6f});
     RectTransform* card = screen_kit::Rect(canvas, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 760});
     Fill(card, {0.13f, 0.14f, 0.21f, 1});
-    Label(screen_kit::Rect(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 100}), "Local store", 64, kInk);
-    Label(screen_kit::Rect(card, "Product", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {800, 90}), product, 52, kInk);
-    Label(screen_kit::Rect(card, "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 80}), price, 48, kMuted);
-    approve_ = MakeButton(card, "Approve", "Pay", {0.5f, 0}, {-200, 130}, {340, 130}, kGreen);
-    cancel_ = MakeCancelButton(card, "Cancel", "Cancel", {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
-    approve_->AddClickListener([this] { AnswerStore(true); });
-    cancel_->AddClickListener([this] { AnswerStore(false); });
-    onStoreAnswer_ = std::move(onAnswer);
+    Label(screen_kit::Rect(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 100}), texts.title, 64, kInk);
+    Label(screen_kit::Rect(card, "Line", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {800, 90}), texts.line, 52, kInk);
+    Label(screen_kit::Rect(card, "Subline", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 80}), texts.subline, 48, kMuted);
+    choice.yes = MakeButton(card, "Yes", texts.yes, {0.5f, 0}, {-200, 130}, {340, 130}, kGreen);
+    choice.no = MakeCancelButton(card, "No", texts.no, {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
+    choice.yes->AddClickListener([&choice] { Answer(choice, true); });
+    choice.no->AddClickListener([&choice] { Answer(choice, false); });
+    choice.answer = std::move(answer);
+    return true;
+}
+
+void DesktopScreens::Answer(Choice& choice, bool value) {
+    if (choice.screen) Close(choice.screen, choice.answer, value);
+}
+
+bool DesktopScreens::ShowStore(const std::string& product, const std::string& price,
+                               std::function<void(bool)> onAnswer) {
+    return ShowChoice(store_, {"DesktopStore", "Local store", product, price, "Pay", "Cancel"}, std::move(onAnswer));
+}
+
+bool DesktopScreens::ShowQuit(std::function<void(bool)> onAnswer) {
+    return ShowChoice(quit_, {"DesktopQuit", "Quit the game?", "Your progress is saved.", "", "Quit", "Stay"},
+                      std::move(onAnswer));
+}
+
+bool DesktopScreens::DismissQuit() {
+    if (!quit_.screen) return false;
+    Answer(quit_, false);
     return true;
 }
 
@@ -167,13 +186,9 @@ void DesktopScreens::CloseAdvert() {
     Close(advert_, onAdvertClose_, watched);
 }
 
-void DesktopScreens::AnswerStore(bool approved) {
-    if (store_) Close(store_, onStoreAnswer_, approved);
-}
-
 void DesktopScreens::Reset() {
     advert_ = nullptr;
-    store_ = nullptr;
     onAdvertClose_ = nullptr;
-    onStoreAnswer_ = nullptr;
+    store_ = Choice{};
+    quit_ = Choice{};
 }

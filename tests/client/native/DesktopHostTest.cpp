@@ -163,8 +163,10 @@ TEST_F(DesktopHostTest, TheHostsOtherRepliesSayWhatTheDesktopCanDo) {
     native().RegisterEvent("User.Logout", [&](const JObjectPtr&) { ++logouts; });
     native().Logout();
     EXPECT_EQ(logouts, 1);
-    native().Quit();
-    EXPECT_TRUE(test.engine().quitRequested());
+    native().Quit();  // asks first: the quit confirmation
+    test.StepFrames(1);
+    EXPECT_TRUE(DesktopHost::Instance().screens().quitOpen());
+    EXPECT_FALSE(test.engine().quitRequested());
 }
 
 TEST_F(DesktopHostTest, ScriptedAnswersDelayStayAwayOrFail) {
@@ -286,6 +288,27 @@ TEST_F(DesktopScreensTest, TheLocalStoreApprovesOrCancels) {
     EXPECT_EQ(results, 1);
 }
 
+TEST_F(DesktopScreensTest, QuitAsksFirstAndASecondBackPressStays) {
+    fixture.native().Quit();
+    test.StepFrames(1);
+    ASSERT_TRUE(screens().quitOpen());
+    Screenshot("desktop-quit.png");
+    fixture.native().Quit();  // the back key again: stay
+    test.StepFrames(1);
+    EXPECT_FALSE(screens().quitOpen());
+
+    fixture.native().Quit();
+    test.StepFrames(1);
+    Click(screens().stayButton());
+    EXPECT_FALSE(screens().quitOpen());
+    EXPECT_FALSE(test.engine().quitRequested());
+
+    fixture.native().Quit();
+    test.StepFrames(1);
+    Click(screens().quitButton());
+    EXPECT_TRUE(test.engine().quitRequested());
+}
+
 TEST_F(DesktopScreensTest, WithFocusNavigationTheKeysAnswerTheStoreAndCloseTheAdvert) {
     ui::focus::FocusManager::Ins()->SetEnable(true);
     const auto key = [this](engine::KeyCode code) {
@@ -300,9 +323,9 @@ TEST_F(DesktopScreensTest, WithFocusNavigationTheKeysAnswerTheStoreAndCloseTheAd
     ASSERT_TRUE(screens().storeOpen());
     auto* focused = ui::focus::FocusManager::Ins()->CurrentFocusItem.Get();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->sceneObject()->name(), "Approve");
+    EXPECT_EQ(focused->sceneObject()->name(), "Yes");
     key(engine::KeyCode::RightArrow);
-    EXPECT_EQ(ui::focus::FocusManager::Ins()->CurrentFocusItem->sceneObject()->name(), "Cancel");
+    EXPECT_EQ(ui::focus::FocusManager::Ins()->CurrentFocusItem->sceneObject()->name(), "No");
     key(engine::KeyCode::Return);
     test.StepFrames(2);
     EXPECT_FALSE(screens().storeOpen());
@@ -315,6 +338,15 @@ TEST_F(DesktopScreensTest, WithFocusNavigationTheKeysAnswerTheStoreAndCloseTheAd
     test.StepFrames(2);
     EXPECT_FALSE(screens().advertOpen());
     EXPECT_EQ(replies.back(), R"(finish:{"Status":true})");
+
+    fixture.native().Quit();
+    test.StepFrames(5);
+    ASSERT_TRUE(screens().quitOpen());
+    key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(ui::focus::FocusManager::Ins()->CurrentFocusItem->sceneObject()->name(), "No");
+    key(engine::KeyCode::Return);
+    EXPECT_FALSE(screens().quitOpen());
+    EXPECT_FALSE(test.engine().quitRequested());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameModel.h"
 #include "game/playfield/InputManager.h"
+#include "client/iap/IAPModule.h"
 #include "game/core/ClientCalls.h"
 #include "tests/game/play/PlayArena.h"
 
@@ -104,7 +105,7 @@ TEST_F(InputManagerTest, AimFireAndEveryBallBackEndsTheTurn) {
 }
 
 TEST_F(InputManagerTest, BeforeTheFirstPlayGuideTheAimSweepsByItselfAlongTheMiddle) {
-    Game::ClientCalls::IsPassFirstPlayerFlag = [] { return false; };
+    arena.Purchases().isPassFirstPlayer = false;
     arena.test.StepSeconds(2);
     EXPECT_GE(swipes.size(), 119u);
     EXPECT_TRUE(starts.empty());

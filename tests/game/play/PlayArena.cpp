@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
+#include "client/Client.h"
+#include "client/iap/IAPModule.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameModel.h"
 #include "game/effects/EffectManager.h"
@@ -91,6 +93,12 @@ int PlayArena::EffectsShown(std::string_view name) const {
         shown += effect->activeSelf() && effect->name().starts_with(name);
     }
     return shown;
+}
+
+IAPModule& PlayArena::Purchases() {
+    if (!Client::Ins()) Client::Create()->Init({});
+    for (int frame = 0; frame < 120 && !Client::IsInited(); ++frame) test.StepFrames(1);
+    return *Client::Ins()->IAP;
 }
 
 bool PlayArena::SfxPlaying() {

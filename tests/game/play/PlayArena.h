@@ -15,6 +15,8 @@
 #include "game/play/Player.h"
 #include "tests/support/TestEngine.h"
 
+class IAPModule;
+
 namespace play_test {
 
 // A closed box of real Box2D walls around x -2.5..2.5, y -4..5: side and top walls tagged "Wall"
@@ -46,6 +48,8 @@ struct PlayArena {
 
     // Effects of the pool now shown whose template name begins with `name`.
     [[nodiscard]] int EffectsShown(std::string_view name) const;
+    // The purchase module of a started client root (made on first use), to set its flags.
+    IAPModule& Purchases();
     // The effects channel is playing a sound.
     [[nodiscard]] static bool SfxPlaying();
 

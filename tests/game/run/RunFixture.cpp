@@ -3,6 +3,8 @@
 #include "client/Client.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "game/run/Utils.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameModel.h"
 #include "game/play/Bomb.h"
@@ -18,6 +20,7 @@ RunFixture::RunFixture(::GameType mode, std::uint32_t seedValue, int level) : se
     Game::RunDialogs::Reset();
     test.engine().AddSystem(input);
     engine::Random::InitState(seed);
+    engine::Prefs::SetInt(Game::Utils::FIRST_PLAYE, 1);  // a player past the first-play guide
     Client::Create()->Init({});
     auto* model = engine::SceneObject::Create("GameModel")->AddComponent<GameModel>();
     model->SetGameType(mode);

@@ -92,6 +92,8 @@ TEST_F(MainBoardTest, EachModeOpensAtItsLevelAndOtherwiseTellsWhichLevelToWin) {
         EXPECT_EQ(Toast(), c.toast);
         EXPECT_EQ(MainBoardOnTop(), board);
     }
+    test.StepSeconds(0.3);
+    Screenshot("unlock-toast.png");
 }
 
 TEST_F(MainBoardTest, ClassicStartsOnceUnlockedAndTheMainPageClosesBeforeTheSwitch) {
@@ -149,6 +151,26 @@ TEST_F(MainBoardTest, WithEveryLevelOpenTheGridShowsTheTopRowUpToFourHundred) {
     EXPECT_LT(board->scroller->aliveCellCount(), 60);
     EXPECT_FALSE(ui::UIGrey::IsGrey(*board->GravityButton));
     Screenshot("main-menu-level-400.png");
+}
+
+TEST_F(MainBoardTest, HundredAndGravityStartTheirRunsAndARunComesHomeToTheMainMenu) {
+    StartUnlockedTo(21);
+    const struct {
+        engine::Image* (*button)(MainBoard&);
+        GameType type;
+    } modes[] = {{[](MainBoard& b) { return b.HundredButton.Get(); }, GameType::Hundred},
+                 {[](MainBoard& b) { return b.GravityButton.Get(); }, GameType::Gravity}};
+    for (const auto& mode : modes) {
+        board = MainBoardOnTop();
+        ASSERT_NE(board, nullptr);
+        Click(ButtonOf(mode.button(*board)));
+        StepUntilScene("Game");
+        EXPECT_EQ(GameModel::Ins()->GameType(), mode.type);
+        LoadingBehaviour::Ins()->LoadingScene("Temp", nullptr, [] { MainBoard::Show(); });
+        StepUntil([] { return MainBoardOnTop() != nullptr; });
+        test.StepFrames(2);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(MainBoardTest, ComingHomeBuildsTheMainMenuAgainOverTheTempScene) {

@@ -7,6 +7,8 @@
 
 #include "client/Client.h"
 #include "client/native/NativeModule.h"
+#include "client/native/desktop/DesktopHost.h"
+#include "client/native/desktop/DesktopScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputEvent.h"
 #include "foundation/json/JObject.h"
@@ -168,13 +170,13 @@ TEST_F(ModMenuTest, TheBackKeyAtTheRootAsksTheHostToQuitButNotWhileADialogIsOpen
     test.StepFrames(1);
     input.Inject(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
     test.StepFrames(2);
-    EXPECT_FALSE(test.engine().quitRequested());
+    EXPECT_FALSE(DesktopHost::Instance().screens().quitOpen());
 
     ModMenu::Ins()->Back(true);
     test.StepFrames(2);
     input.Inject(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
     test.StepFrames(3);
-    EXPECT_TRUE(test.engine().quitRequested());
+    EXPECT_TRUE(DesktopHost::Instance().screens().quitOpen());  // the host's quit confirmation
 }
 
 }  // namespace
