@@ -18,4 +18,16 @@ enum class FocusDirType { Left = 0, Right = 1, Up = 2, Down = 3 };
     return engine::Vector3::Zero();
 }
 
+// The one of four per-direction members that `direction` names; null outside the four.
+template <class T>
+[[nodiscard]] constexpr T* ForDirection(FocusDirType direction, T* left, T* right, T* up, T* down) {
+    switch (direction) {
+        case FocusDirType::Left: return left;
+        case FocusDirType::Right: return right;
+        case FocusDirType::Up: return up;
+        case FocusDirType::Down: return down;
+    }
+    return nullptr;
+}
+
 }  // namespace ui::focus

@@ -65,23 +65,13 @@ bool FocusItem::IsActive() const {
 }
 
 bool FocusItem::IsBlocked(FocusDirType direction) const {
-    switch (direction) {
-        case FocusDirType::Left: return DisableLeft;
-        case FocusDirType::Right: return DisableRight;
-        case FocusDirType::Up: return DisableUp;
-        case FocusDirType::Down: return DisableDown;
-    }
-    return false;
+    const bool* blocked = ForDirection(direction, &DisableLeft, &DisableRight, &DisableUp, &DisableDown);
+    return blocked && *blocked;
 }
 
 FocusItem* FocusItem::Neighbour(FocusDirType direction) const {
-    switch (direction) {
-        case FocusDirType::Left: return Left.Get();
-        case FocusDirType::Right: return Right.Get();
-        case FocusDirType::Up: return Up.Get();
-        case FocusDirType::Down: return Down.Get();
-    }
-    return nullptr;
+    const engine::Ref<FocusItem>* link = ForDirection(direction, &Left, &Right, &Up, &Down);
+    return link ? link->Get() : nullptr;
 }
 
 FocusItem* FocusItem::LinkedStep(FocusDirType direction, const FocusItemList* candidates) {

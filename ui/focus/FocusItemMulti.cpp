@@ -8,19 +8,9 @@ FocusItem* FocusItemMulti::FindTheItem(const FocusItemList& items) {
     return nullptr;
 }
 
-const FocusItemList* FocusItemMulti::ListOf(FocusDirType direction) const {
-    switch (direction) {
-        case FocusDirType::Left: return &Lefts;
-        case FocusDirType::Right: return &Rights;
-        case FocusDirType::Up: return &Ups;
-        case FocusDirType::Down: return &Downs;
-    }
-    return nullptr;
-}
-
 FocusItem* FocusItemMulti::Get(FocusDirType direction, const FocusItemList* candidates) {
     if (FocusItem* settled = LinkedStep(direction, candidates)) return settled;
-    if (const FocusItemList* list = ListOf(direction); list && !list->empty()) {
+    if (const FocusItemList* list = ForDirection(direction, &Lefts, &Rights, &Ups, &Downs); list && !list->empty()) {
         ReleaseFirst();
         if (FocusItem* found = FindTheItem(*list)) return found;
     }

@@ -21,9 +21,6 @@ public:
     FocusItemList Rights;
     FocusItemList Ups;
     FocusItemList Downs;
-
-private:
-    [[nodiscard]] const FocusItemList* ListOf(FocusDirType direction) const;
 };
 
 }  // namespace ui::focus

@@ -12,19 +12,9 @@ FocusItemList FocusItemWithExcept::Except(const FocusItemList& l, const FocusIte
     return kept;
 }
 
-const FocusItemList* FocusItemWithExcept::ExceptOf(FocusDirType direction) const {
-    switch (direction) {
-        case FocusDirType::Left: return &LeftExcept;
-        case FocusDirType::Right: return &RightExcept;
-        case FocusDirType::Up: return &UpExcept;
-        case FocusDirType::Down: return &DownExcept;
-    }
-    return nullptr;
-}
-
 FocusItem* FocusItemWithExcept::Get(FocusDirType direction, const FocusItemList* candidates) {
     if (FocusItem* settled = LinkedStep(direction, candidates)) return settled;
-    const FocusItemList searched = Except(*candidates, ExceptOf(direction));
+    const FocusItemList searched = Except(*candidates, ForDirection(direction, &LeftExcept, &RightExcept, &UpExcept, &DownExcept));
     return SearchAndLeave(direction, &searched);
 }
 

@@ -19,9 +19,6 @@ public:
     FocusItemList RightExcept;
     FocusItemList UpExcept;
     FocusItemList DownExcept;
-
-private:
-    [[nodiscard]] const FocusItemList* ExceptOf(FocusDirType direction) const;
 };
 
 }  // namespace ui::focus
