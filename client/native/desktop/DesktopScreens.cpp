@@ -50,11 +50,12 @@ engine::Button* MakeButton(engine::Transform* parent, const char* name, const st
     return rect->sceneObject()->AddComponent<engine::Button>();
 }
 
-// The back key's button of a screen.
+// The back key's button of a screen; it takes the first focus, so OK at once pays or quits nothing.
 engine::Button* MakeCancelButton(engine::Transform* parent, const char* name, const std::string& caption,
                                  Vector2 anchor, Vector2 position, Vector2 size, Color color) {
     engine::Button* button = MakeButton(parent, name, caption, anchor, position, size, color);
     button->sceneObject()->AddComponent<ui::focus::FocusCancelItem>();
+    button->sceneObject()->GetComponent<ui::focus::FocusItem>()->ForceFirstFocus = true;
     return button;
 }
 

@@ -323,7 +323,9 @@ TEST_F(DesktopScreensTest, WithFocusNavigationTheKeysAnswerTheStoreAndCloseTheAd
     ASSERT_TRUE(screens().storeOpen());
     auto* focused = ui::focus::FocusManager::Ins()->CurrentFocusItem.Get();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->sceneObject()->name(), "Yes");
+    EXPECT_EQ(focused->sceneObject()->name(), "No") << "the safe answer first";
+    key(engine::KeyCode::LeftArrow);
+    EXPECT_EQ(ui::focus::FocusManager::Ins()->CurrentFocusItem->sceneObject()->name(), "Yes");
     key(engine::KeyCode::RightArrow);
     EXPECT_EQ(ui::focus::FocusManager::Ins()->CurrentFocusItem->sceneObject()->name(), "No");
     key(engine::KeyCode::Return);
@@ -342,7 +344,6 @@ TEST_F(DesktopScreensTest, WithFocusNavigationTheKeysAnswerTheStoreAndCloseTheAd
     fixture.native().Quit();
     test.StepFrames(5);
     ASSERT_TRUE(screens().quitOpen());
-    key(engine::KeyCode::RightArrow);
     EXPECT_EQ(ui::focus::FocusManager::Ins()->CurrentFocusItem->sceneObject()->name(), "No");
     key(engine::KeyCode::Return);
     EXPECT_FALSE(screens().quitOpen());
