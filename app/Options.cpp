@@ -39,7 +39,6 @@ const char* UsageText() {
            "  --autoplay        after the start-up and the main menu a scripted player plays one run,\n"
            "                    gives up at the revival offer and the program ends, printing the\n"
            "                    result dialog's line\n"
-           "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
            "  --profile         development: print the average time of each phase of a frame at exit\n"
            "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
            "  --focus           development: focus navigation on; arrows, Return and Escape drive the screens\n"
