@@ -5,7 +5,8 @@
 
 class RevivalDialog;
 
-// What the dialogs on screen say, for the scripted player and the tests that drive a run.
+// What the dialogs on the menu layer's top page say, for the scripted player and the tests that
+// drive a run.
 namespace screens::open_dialogs {
 
 // The line of the result dialog on screen once its rewards are paid; none before.
