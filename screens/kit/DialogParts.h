@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Sprite;
+class Text;
+class Transform;
+}  // namespace engine
+
+// Parts of the screens' templates in canvas units of the 1080 × 1920 reference: rounded panels
+// and buttons in the play field's night colours, labels, labels from the text tables.
+namespace dialog_parts {
+
+inline constexpr engine::Color kNight{0.086f, 0.102f, 0.153f, 1};
+inline constexpr engine::Color kPanel{0.13f, 0.16f, 0.28f, 1};
+inline constexpr engine::Color kRaised{0.20f, 0.24f, 0.40f, 1};
+inline constexpr engine::Color kInk{1, 1, 1, 1};
+inline constexpr engine::Color kMuted{0.70f, 0.75f, 0.88f, 1};
+inline constexpr engine::Color kGold{1.0f, 0.80f, 0.26f, 1};
+inline constexpr engine::Color kGreen{0.25f, 0.78f, 0.46f, 1};
+inline constexpr engine::Color kRed{0.93f, 0.33f, 0.36f, 1};
+inline constexpr engine::Color kShade{0, 0, 0, 0.6f};
+
+// A rectangle anchored at anchorMin..anchorMax of its parent (a template root without one).
+engine::RectTransform* Rect(engine::Transform* parent, const std::string& name, engine::Vector2 anchorMin,
+                            engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size);
+// A rectangle of `size` at `position` from its parent's centre.
+engine::RectTransform* Box(engine::Transform* parent, const std::string& name, engine::Vector2 position,
+                           engine::Vector2 size);
+// A rectangle over the whole of its parent.
+engine::RectTransform* Stretch(engine::Transform* parent, const std::string& name);
+// A rounded panel of that colour (flat when `rounded` is false).
+engine::Image* Fill(engine::RectTransform* rect, engine::Color color, bool rounded = true);
+// A centred label that does not catch the pointer.
+engine::Text* Label(engine::RectTransform* rect, const std::string& text, int size, engine::Color color);
+// The same with the text table's text of `key`, set when the template is copied.
+engine::Text* KeyLabel(engine::RectTransform* rect, std::string_view key, int size, engine::Color color);
+// A rounded button with a caption from the text tables (none when `key` is empty).
+engine::Button* MakeButton(engine::Transform* parent, const std::string& name, std::string_view key,
+                           engine::Vector2 position, engine::Vector2 size, engine::Color color);
+
+}  // namespace dialog_parts

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/run/ClientCalls.h"
+#include "tests/client/ServicesFixture.h"
+#include "tests/support/TextTables.h"
+#include "ui/stack/ModTip.h"
+#include "ui/stack/UIMod.h"
+#include "ui/widgets/KeptWidgets.h"
+#include "ui/widgets/CommonTip.h"
+#include "ui/widgets/MenuLayer.h"
+
+namespace screens_test {
+
+// The tests' menu layer.
+class Layer final : public ui::UIMod<Layer> {
+public:
+    Layer() = default;
+    Layer(const Layer& other) = default;
+};
+
+// Started client services against the desktop host and the loopback game-center peer, English
+// texts, a 1080 × 1920 canvas with its event system and a menu layer on it, drawn headless.
+struct ScreensFixture : ServicesFixture {
+    ScreensFixture() {
+        display = engine::Display::Create({.mode = engine::DisplayMode::Headless, .width = 540, .height = 960});
+        render = std::make_unique<engine::RenderSystem>(*display);
+        test.engine().AddSystem(*render);
+        engine::SceneObject* cameraObject = engine::SceneObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(9.6f);
+        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Menu");
+        root->AddComponent<engine::Canvas>()->SetWorldCamera(camera);
+        root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+        root->AddComponent<engine::GraphicRaycaster>();
+        layer = root->AddComponent<Layer>();
+        ui::RegisterWidgetTemplates();
+        engine::SceneObject* tipLayer = engine::SceneObject::CreateWith<engine::RectTransform>("ModTip");
+        tipLayer->transform()->SetParent(root->transform(), false);
+        tipLayer->AddComponent<engine::Canvas>();
+        tipLayer->AddComponent<ui::ModTip>();
+        ui::MenuLayer::Register(*layer);
+        engine::Resources::RegisterTemplate("UI/AlphaBG", [] {
+            auto* rect = engine::RectTransform::Of(engine::SceneObject::CreateWith<engine::RectTransform>("AlphaBG"));
+            rect->SetAnchors({0, 0}, {1, 1});
+            rect->SetSizeDelta({0, 0});
+            rect->sceneObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+            return rect->sceneObject();
+        });
+        Game::ClientCalls::ShowTip = ui::CommonTip::Show;
+    }
+    ~ScreensFixture() {
+        Game::ClientCalls::Reset();
+        test.engine().RemoveSystem(*render);
+    }
+
+    // The text of the toast shown last; empty before any.
+    [[nodiscard]] static std::string LastTip() {
+        const ui::CommonTip* tip = ui::CommonTip::Ins();
+        return tip && tip->Content ? tip->Content->text() : std::string();
+    }
+    // Forgets the toast shown last.
+    static void ClearTip() {
+        if (ui::CommonTip* tip = ui::CommonTip::Ins(); tip && tip->Content) tip->Content->SetText("");
+    }
+
+    std::unique_ptr<engine::Display> display;
+    std::unique_ptr<engine::RenderSystem> render;
+    testing_support::TextTables tables{framework::localization::LanguageEnum::en};
+    Layer* layer = nullptr;
+    engine::TweenSystem tweens{test.engine()};
+};
+
+}  // namespace screens_test
