@@ -100,7 +100,7 @@ engine::Button* OneTimeButton(engine::Transform* area, const char* name, std::st
     auto* icon = Box(button->transform(), "icon", {-140, 20}, {140, 140})->sceneObject()->AddComponent<engine::Image>();
     if (const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("IAPImage")) icon->SetSprite(atlas->GetSprite(picture));
     icon->SetRaycastTarget(false);
-    KeyLabel(Box(button->transform(), "flag", {70, 40}, {300, 110}), key, 38, kInk);
+    KeyLabel(Box(button->transform(), "flag", {70, 40}, {300, 120}), key, 32, kInk);
     RectTransform* pill = Box(button->transform(), "price", {70, -70}, {280, 70});
     Fill(pill, kGreen)->SetRaycastTarget(false);
     price = Label(Stretch(pill, "Text"), "", 38, kInk);

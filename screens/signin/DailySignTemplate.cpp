@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderResources.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/json/NumberText.h"
 #include "framework/localization/LString.h"
@@ -32,10 +34,9 @@ SignItem* DayCell(engine::Transform* grid, int d) {
     RectTransform* grey = Stretch(rect, "huiBg");
     item->huiBg = Fill(grey, kShade);
     item->huiBg->SetRaycastTarget(false);
-    RectTransform* mark = Box(rect, "tick", {0, -10}, {110, 110});
-    item->tick = Fill(mark, kGreen);
+    item->tick = Box(rect, "tick", {0, -10}, {120, 120})->sceneObject()->AddComponent<engine::Image>();
+    if (const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("IAPImage")) item->tick->SetSprite(atlas->GetSprite("tick"));
     item->tick->SetRaycastTarget(false);
-    Label(Stretch(mark, "Text"), "OK", 44, kInk);
     return item;
 }
 

@@ -6,6 +6,7 @@
 #include "tools/spritegen/PickupArt.h"
 #include "tools/spritegen/PlayArt.h"
 #include "tools/spritegen/PngWriter.h"
+#include "tools/spritegen/ShopArt.h"
 #include "tools/spritegen/ThemeArt.h"
 
 namespace spritegen {
@@ -30,6 +31,7 @@ const AtlasSource kAtlases[] = {
     {"Cells", &CellSprites, kCellPixels},
     {"Play", &PlaySprites, kPlayPixelsPerUnit},
     {"Balls", &BallSprites, kBallPixelsPerUnit},
+    {"IAPImage", &ShopSprites, kShopPixelsPerUnit},
 };
 
 [[nodiscard]] bool WritePng(const std::filesystem::path& file, const Canvas& picture) {

@@ -105,7 +105,7 @@ TEST_F(DailySignTest, SevenDaysInARowThenTheSeriesStartsAgainTheNextDay) {
         ASSERT_NE(dialog, nullptr) << day;
         EXPECT_EQ(Ticks(*dialog), std::string(day - 1, '1') + std::string(8 - day, '0')) << day;
         EXPECT_EQ(dialog->todayAmount(), kRewards[day - 1]);
-        dialog->signBtn->Press();
+        screens.Click(dialog->signBtn.Get());
         credited += kRewards[day - 1];
         EXPECT_EQ(Utils::GetDiamonds(), credited) << day;
         EXPECT_EQ(sign->DayNum(), day);
