@@ -15,7 +15,8 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, std::string& 
         {.mode = options.headless ? engine::DisplayMode::Headless : engine::DisplayMode::Window,
          .title = "Brickfield",
          .width = 540,
-         .height = 960},
+         .height = 960,
+         .displayHeightShare = 0.9f},  // a window: 9:16, most of the display's height
         &error);
     if (!display) return nullptr;
     // A window paces itself; headless runs go as fast as they can.

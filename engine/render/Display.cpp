@@ -54,8 +54,9 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
             display->ownsVideo_ = true;
             if (const std::string fallback = SilentFallback(); !fallback.empty())
                 return fail("cannot open the display " + fallback);
+            const auto [width, height] = WindowSize(options);
             display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                options.width, options.height,
+                                                width, height,
                                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             if (!display->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
             display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED);
@@ -68,6 +69,21 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::str
     }
     display->RefreshScreen();
     return display;
+}
+
+std::pair<int, int> Display::WindowSize(const DisplayOptions& options) {
+    SDL_Rect usable{};
+    if (options.displayHeightShare <= 0 || options.width <= 0 || options.height <= 0 ||
+        SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
+        return {options.width, options.height};
+    const float aspect = static_cast<float>(options.width) / static_cast<float>(options.height);
+    int height = static_cast<int>(static_cast<float>(usable.h) * options.displayHeightShare);
+    int width = static_cast<int>(static_cast<float>(height) * aspect + 0.5f);
+    if (width > usable.w) {
+        width = usable.w;
+        height = static_cast<int>(static_cast<float>(width) / aspect + 0.5f);
+    }
+    return {width, height};
 }
 
 Display::~Display() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/RenderBackend.h"
 
@@ -22,6 +23,9 @@ struct DisplayOptions {
     std::string title = "Brickfield";
     int width = 540;   // pixels of the window, or of the offscreen surface
     int height = 960;
+    // Window: above 0, the window is this share of the display's usable height, its width in the
+    // proportion of width to height above (and no wider than the display).
+    float displayHeightShare = 0;
 };
 
 // The output of the program: creates the window (or the offscreen surface) and the backend that
@@ -38,6 +42,8 @@ public:
 
     [[nodiscard]] RenderBackend& backend() { return *backend_; }
     [[nodiscard]] DisplayMode mode() const { return mode_; }
+    // The window size for `options` on the display the window opens on (video initialised).
+    [[nodiscard]] static std::pair<int, int> WindowSize(const DisplayOptions& options);
     // Reads the current output size into Screen (after the user resized the window).
     void RefreshScreen();
     // Sleeps what is left of the frame when Screen::targetFrameRate() is set (window mode only).

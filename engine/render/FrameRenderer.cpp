@@ -40,6 +40,8 @@ std::uint8_t Scale8(std::uint8_t value, float factor) {
 }  // namespace
 
 void FrameRenderer::Draw(const DrawList& list, std::span<const RenderView> views, RenderBackend& backend) {
+    // What no camera covers (the bars round a letterboxed camera) is black.
+    backend.Clear({0, 0, backend.outputWidth(), backend.outputHeight()}, 0, 0, 0, 255);
     for (const RenderView& view : views) {
         if (view.clear) {
             backend.Clear(view.viewport, view.clearColor[0], view.clearColor[1], view.clearColor[2],

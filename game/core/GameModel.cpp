@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/resources/Resources.h"
 #include "foundation/json/NumberText.h"
+#include "client/analytics/StatEvent.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/LevelFileParser.h"
@@ -42,6 +43,7 @@ LevelResult GameModel::LoadLevelFromLocal() {
             engine::Random::Range(Game::Constants::Max_Level + 1, Game::Constants::Hundred_Level);
     const std::string number = foundation::json::number_text::IntegerText(_challengeLevel);
     const auto asset = engine::Resources::LoadText("Levels/" + number, engine::file_limits::LevelFile);
+    StatEvent::每一关卡.Trigger({{number + "进入", 1}});
     if (!asset) {
         engine::Debug::Log("Level " + number + "  Not Find");
         return LevelResult::Failure("Level " + number + " not found");

@@ -18,8 +18,11 @@ public:
         int end = 0;    // one past the last
     };
 
-    // Rows of the level on a grid of `columns` columns; a partly filled row is the top one.
+    // File rows of the cells on a grid of `columns` columns, counted from the bottom: a partly
+    // filled row is the top one.
     [[nodiscard]] int RowCount(int columns) const;
+    // The level's row count: "SIZE " when the file gives it, else RowCount.
+    [[nodiscard]] int Rows(int columns) const { return maxRows > 0 ? maxRows : RowCount(columns); }
     // Rows placed when the level starts on a grid showing `visibleRows` rows: its bottom rows.
     [[nodiscard]] int StartRowCount(int visibleRows, int columns) const;
     // The cells of file row `rowFromBottom` (0 is the bottom row); empty outside the level.

@@ -5,7 +5,7 @@
 #include "engine/physics/Collision2D.h"
 #include "game/core/Constants.h"
 #include "game/play/BaseCell.h"
-#include "game/play/PlayHooks.h"
+#include "ui/audio/AudioManager.h"
 #include "game/play/PlayMode.h"
 
 namespace Game {
@@ -44,7 +44,9 @@ void Ball::GoDown() {
     if (body_) body_->SetVelocity(body_->velocity() + baseOffsetDirection);
 }
 
-void Ball::PlayAudio(const std::string& clip) { PlayHooks::CallPlaySfx(clip); }
+void Ball::PlayAudio(const std::string& clip) {
+    if (ui::AudioManager* audio = ui::AudioManager::Ins(); audio && audio->SfxPlayer) audio->SfxPlayer->Play(clip);
+}
 
 void Ball::ResetData() {
     flyTimer_ = 0;

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/play/PlayHooks.h"
+#include "game/effects/EffectManager.h"
 
 namespace Game {
 
@@ -79,7 +79,8 @@ void Cell::Refresh() {
 void Cell::Break() {
     MarkFinished();
     if (!OnDestroyedByBall) return;
-    PlayHooks::CallCellExplosion(transform()->position());
+    if (EffectManager* effects = EffectManager::Ins())
+        effects->ShowCellExplosionEffect(transform()->position().ToVector2());
     RaiseDestroyed();
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Objects.h"
-#include "game/play/PlayHooks.h"
+#include "game/run/Utils.h"
 
 namespace Game {
 
@@ -28,7 +28,7 @@ void AddDiamond::BallHit(Ball* ball) {
     if (isFinished()) return;
     MarkFinished();
     RaiseCollision();
-    PlayHooks::CallDiamondStatistics("获得", "关卡中球撞下来的钻石", 1);
+    Utils::DiamondStatistics("获得", "关卡中球撞下来的钻石", 1);
     engine::Destroy(sceneObject());
 }
 

@@ -17,7 +17,6 @@
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
 #include "game/play/DropBall.h"
-#include "game/play/InputManager.h"
 #include "game/play/Pickups.h"
 #include "game/play/Player.h"
 
@@ -152,7 +151,6 @@ Player* PlayTemplates::EquipLauncher(engine::SceneObject& launcher) {
     player->BallCollider = ball->GetComponent<engine::CircleCollider2D>();
     player->dotPrefab = DotTemplate("Prefabs/TrajectoryDot", skin);
     player->redDotPrefab = DotTemplate("Prefabs/RedDot", skin);
-    engine::SceneObject::Create("InputManager")->AddComponent<InputManager>();
     return player;
 }
 

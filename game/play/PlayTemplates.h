@@ -14,6 +14,7 @@ class Player;
 struct PlayTemplates {
     static constexpr int kBallLayer = 12;             // balls pass through each other
     static constexpr float kBallTemplateScale = 0.2f;  // of a one-unit ball picture, before the ball scale
+    static constexpr float kLauncherTemplateScale = 0.25f;  // of the launcher, before the grid step
     static constexpr float kBallRadius = 0.48f;        // local units of the ball's circle
 
     // Adds the cell component of `type` to a cell template: its kind, flags and, when the template
@@ -24,8 +25,8 @@ struct PlayTemplates {
     // meets a static floor.
     static void AddDropBallBehaviour(engine::SceneObject& root);
     // Adds the launcher component to the launcher object (its sprite renderer shows the skin), with
-    // the two ball templates, the trajectory dot and marker templates and the ball counter, and
-    // creates the touch input object. Call before the playfield manager wakes.
+    // the two ball templates, the trajectory dot and marker templates and the ball counter. Call
+    // before the playfield manager wakes.
     static Player* EquipLauncher(engine::SceneObject& launcher);
 };
 

@@ -11,8 +11,10 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
-#include "game/play/InputManager.h"
-#include "game/play/PlayHooks.h"
+#include "game/play/AimEvents.h"
+#include "game/core/ClientCalls.h"
+#include "game/run/RunDialogs.h"
+#include "game/run/Utils.h"
 #include "game/play/PlayMode.h"
 
 namespace Game {
@@ -36,11 +38,6 @@ Player::Player(const Player& other)
       ballScale_(other.ballScale_),
       screenRect_(other.screenRect_) {}
 
-
-void Player::Awake() {
-    Singleton<Player>::Awake();
-    if (auto skin = PlayHooks::CallBallSkin(); skin && spriteRenderer) spriteRenderer->SetSprite(std::move(skin));
-}
 
 void Player::OnDestroy() {
     Singleton<Player>::OnDestroy();
@@ -101,7 +98,7 @@ void Player::StartTurn() {
     position.x = std::clamp(position.x, screenRect_.xMin() + side, std::max(screenRect_.xMin() + side, screenRect_.xMax() - side));
     position.z = 0;
     transform()->SetPosition(position);
-    if (!PlayHooks::PassFirstPlayer()) PlayHooks::CallShowBeginnerGuide2();
+    if (!ClientCalls::IsPassFirstPlayer()) RunDialogs::ShowBeginnerGuide2();
 }
 
 bool Player::InsideLaunchCone(engine::Vector2 movement) const {
@@ -267,7 +264,7 @@ void Player::RecallAllBall(float flyTimes, std::function<void()> action) {
 }
 
 void Player::RecallAllBallByClick() {
-    PlayHooks::CallDifferentModleStatics("召回小球");
+    Utils::DifferentModleStatics("召回小球");
     RecallAllBall(0.2f, nullptr);
 }
 
@@ -315,15 +312,15 @@ engine::Vector3 Player::CompareWindDistance(const Ball& ball, const engine::Scen
 }
 
 void Player::SubscribeToInputManager() {
-    InputManager::OnSwipeStarted.Add(this, [this](engine::Vector3 start) { StartFiring(start); });
-    InputManager::OnSwipe.Add(this, [this](engine::RaycastHit2D hit) { Fire(hit); });
-    InputManager::OnSwipeEnded.Add(this, [this](engine::Vector3 movement) { EndFiring(movement); });
+    AimEvents::OnSwipeStarted.Add(this, [this](engine::Vector3 start) { StartFiring(start); });
+    AimEvents::OnSwipe.Add(this, [this](engine::RaycastHit2D hit) { Fire(hit); });
+    AimEvents::OnSwipeEnded.Add(this, [this](engine::Vector3 movement) { EndFiring(movement); });
 }
 
 void Player::UnsubscribeToInputManager() {
-    InputManager::OnSwipeStarted.Remove(this);
-    InputManager::OnSwipe.Remove(this);
-    InputManager::OnSwipeEnded.Remove(this);
+    AimEvents::OnSwipeStarted.Remove(this);
+    AimEvents::OnSwipe.Remove(this);
+    AimEvents::OnSwipeEnded.Remove(this);
 }
 
 }  // namespace Game

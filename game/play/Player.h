@@ -122,7 +122,6 @@ public:
     // True when a release vector lies inside the aim cone of the current mode.
     [[nodiscard]] bool InsideLaunchCone(engine::Vector2 movement) const;
 
-    void Awake() override;
     void OnDestroy() override;
 
 private:

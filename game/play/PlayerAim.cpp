@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "game/play/PlayHooks.h"
+#include "game/core/ClientCalls.h"
 #include "game/play/PlayMode.h"
 #include "game/play/Player.h"
 
@@ -69,7 +69,7 @@ engine::RaycastHit2D Player::SuperFire(const engine::RaycastHit2D& hitpoint) {
 }
 
 void Player::Fire(engine::RaycastHit2D hit) {
-    const bool guidePassed = PlayHooks::PassFirstPlayer();
+    const bool guidePassed = ClientCalls::IsPassFirstPlayer();
     if (!guidePassed && guidstep3) {
         if (hand) {
             hand->SetActive(true);
@@ -100,7 +100,7 @@ void Player::Fire(engine::RaycastHit2D hit) {
         HideAim();
         return;
     }
-    const bool superAim = PlayHooks::SuperFocus() && sup.collider;
+    const bool superAim = ClientCalls::IsSuperFocus() && sup.collider;
     HideTrajectoryPoints(false, trajectoryDots);
     HideTrajectoryPoints(false, trajectoryDotsReflect);
     if (superAim) {

@@ -49,7 +49,6 @@ void GameManager::Awake() {
     PlaceBounds();
     SetUpPlayer();
     BuildSlotTable();
-    InstallPlayHooks();
 }
 
 Player* GameManager::Launcher() const { return player ? player->GetComponent<Player>() : nullptr; }

@@ -26,6 +26,10 @@ namespace Game {
 
 class Player;
 
+// The phases of a run, in the order a turn passes through them; Dialog is the revival offer, Over
+// follows a result dialog.
+enum class RunPhase { CountIn, TurnStep, Aiming, Volley, Dialog, Over };
+
 // What the playfield hands the launcher when it sets the scene up.
 struct LauncherSettings {
     float speed = 0;           // launch speed of every ball
@@ -47,10 +51,6 @@ struct LauncherSettings {
 class GameManager final : public foundation::Singleton<GameManager> {
 public:
     using CellList = std::vector<engine::Ref<BaseCell>>;
-
-    // Play-scene effects by name ("row", "column", "cross", "bomb", "hammer") at a world point;
-    // nothing is shown while it is unset.
-    static inline std::function<void(std::string_view effect, engine::Vector3 at)> ShowEffect;
 
     void Awake() override;
     void Start() override;
@@ -150,13 +150,17 @@ public:
     [[nodiscard]] int GetStars() const { return getStars; }
     [[nodiscard]] int TotalPassLevel() const { return totalPassLevel; }
     [[nodiscard]] int BallToAddCount() const { return ballToAddCount; }
-    [[nodiscard]] bool IsMoving() const { return isMoving; }
-    [[nodiscard]] bool IsGameInited() const { return isGameInited; }
+    // Where the run is. Aiming and Volley are the launcher's turn, told apart by its volley state.
+    [[nodiscard]] RunPhase Phase() const;
+    // A turn step is running (Hundred's steps never count: its tools work during them).
+    [[nodiscard]] bool IsMoving() const { return phase_ == RunPhase::TurnStep && mode_ != ::GameType::Hundred; }
+    // The start count-in has finished; the pause button works only then.
+    [[nodiscard]] bool IsGameInited() const { return phase_ != RunPhase::CountIn; }
     [[nodiscard]] bool IsWin() const { return isWin; }
     [[nodiscard]] bool GenerateAll() const { return generateAll; }
     // True once a result dialog has been opened (a lost run given up, a level won): no further
     // turn starts under it.
-    [[nodiscard]] bool IsRunOver() const { return runOver_; }
+    [[nodiscard]] bool IsRunOver() const { return phase_ == RunPhase::Over; }
     [[nodiscard]] const CellList& DelayDestoryCells() const { return delayDestoryCells; }
     [[nodiscard]] const CellList& BottomPropCells() const { return bottomPropCells; }
     [[nodiscard]] const std::vector<engine::Ref<engine::SceneObject>>& DropBalls() const { return dropBalls; }
@@ -202,8 +206,6 @@ private:
     void SetUpPlayer();
     void BuildSlotTable();
     void ReturnToMenu();
-    void InstallPlayHooks();
-    void RemovePlayHooks();
     [[nodiscard]] bool IsGravity() const { return mode_ == ::GameType::Gravity; }
     [[nodiscard]] bool IsLevelRun() const { return mode_ == ::GameType::Level || mode_ == ::GameType::Hundred; }
 
@@ -212,13 +214,17 @@ private:
     // callback set and appended to the cells; none (logged) when the template has no cell.
     [[nodiscard]] BaseCell* PlaceCell(const engine::SceneObject* cellTemplate, engine::Vector3 localPosition,
                                       int nameIndex, float size, float turnDegrees);
+    void PlaceLevelStart();
     void PlaceLevelRow(LevelData::Span span, int gridRow);
+    void PlaceLevelCell(int index, int gridRow, int column);
     // The cell in a slot of the whole slot table, none outside it (quietly).
     [[nodiscard]] BaseCell* SlotCell(int row, int column) const;
     void EnterSlot(BaseCell& cell);
     void LeaveSlot(const BaseCell& cell);
 
     // The turn loop.
+    void StartTurnStep();
+    void HandAimToLauncher(Player& launcher);
     engine::Routine TurnStep();
     engine::Routine Blink(engine::Ref<engine::SceneObject> marker);
     [[nodiscard]] CellList CandidateRow() const;
@@ -248,7 +254,6 @@ private:
     // Run state.
     int currentMinCellCount = 1;
     int currentMaxCellCount = 2;
-    bool isGameInited = false;
     CellList cells;
     int nTurn = 1;
     int ballToAddCount = 0;
@@ -267,10 +272,9 @@ private:
     int dataIndex = 0;
     bool generateAll = false;
     int rowsIn_ = 0;  // level file rows on the grid, counted from the bottom
-    bool isMoving = false;
     int comboNum = 0;
     int getStars = 0;
-    bool runOver_ = false;
+    RunPhase phase_ = RunPhase::CountIn;
     bool hammerBlow_ = false;  // a paid hammer blow is under way
     engine::SceneObject* dropBallObj = nullptr;
     engine::SceneObject* warningObj = nullptr;

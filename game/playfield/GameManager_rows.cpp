@@ -164,8 +164,12 @@ void GameManager::UpgradeDifficulty() {
         currentMaxCellCount += upgradeMaxCellCount;
 }
 
-// The level's bottom rows that fit the grid are placed at once, its bottom file row in the lowest
-// of them; taller levels bring in one more file row per turn from the second turn on.
+// The level's last rows × columns cells are placed at once from grid row 1 down, so a level that
+// fits the grid has its top file row in row 1 (a partly filled last row in the lowest row, from the
+// left), and a taller one its bottom file row in row numberOfRow; taller levels bring in one more
+// file row per turn from the second turn on. The level's row count ("SIZE ") decides whether rows
+// come in and how tall the slot table is; it keeps at least its own rows, so a short level's cells
+// stay in it as they move down.
 void GameManager::InitLevel() {
     if (mode_ == ::GameType::Hundred) {
         ++totalPassLevel;
@@ -185,12 +189,16 @@ void GameManager::InitLevel() {
     }
     _levelData = loaded.level();
     totalStarScores = _levelData->star3;
-    const int rows = _levelData->RowCount(numberOfColumn);
+    const int rows = _levelData->Rows(numberOfColumn);
     if (rows > numberOfRow) needGenerateNewLine = true;
+    if (rows > maxNumberOfRaw) {
+        maxNumberOfRaw = rows;
+        BuildSlotTable();
+    }
     dataIndex = _levelData->FirstCellIndex();
     generateAll = dataIndex < 0;
     rowsIn_ = _levelData->StartRowCount(numberOfRow, numberOfColumn);
-    for (int k = 0; k < rowsIn_; ++k) PlaceLevelRow(_levelData->RowSpan(k, numberOfColumn), rowsIn_ - k);
+    PlaceLevelStart();
     StartGame(_levelData->startBalls, _levelData->ballPosition);
 }
 
@@ -201,22 +209,34 @@ void GameManager::LoadNewLine() {
     ++rowsIn_;
 }
 
+void GameManager::PlaceLevelStart() {
+    const int n = static_cast<int>(_levelData->levelSquares.size());
+    const int first = std::max(0, n - numberOfRow * numberOfColumn);
+    for (int i = n - 1; i >= first; --i) {
+        const int b = i - first;
+        PlaceLevelCell(i, b / numberOfColumn + 1, b % numberOfColumn);
+    }
+}
+
 // One file row, right to left, into a grid row.
 void GameManager::PlaceLevelRow(LevelData::Span span, int gridRow) {
     if (!_levelData || !levelEditorBase) return;
-    for (int i = span.end - 1; i >= span.begin; --i) {
-        const int code = _levelData->levelSquares[static_cast<size_t>(i)];
-        if (i == dataIndex) generateAll = true;
-        if (code < 1) continue;
-        const ItemKind* entry = levelEditorBase->Entry(code);
-        const engine::SceneObject* cellTemplate = entry ? entry->Template() : nullptr;
-        if (!cellTemplate) {
-            engine::Debug::LogWarning("GameManager: level cell code " + foundation::json::number_text::IntegerText(code) +
-                                      " has no template; the slot stays empty");
-            continue;
-        }
-        CreatBrick(gridRow, i - span.begin, cellTemplate, _levelData->levelSquaresNumber[static_cast<size_t>(i)]);
+    for (int i = span.end - 1; i >= span.begin; --i) PlaceLevelCell(i, gridRow, i - span.begin);
+}
+
+void GameManager::PlaceLevelCell(int index, int gridRow, int column) {
+    if (!_levelData || !levelEditorBase) return;
+    const int code = _levelData->levelSquares[static_cast<size_t>(index)];
+    if (index == dataIndex) generateAll = true;
+    if (code < 1) return;
+    const ItemKind* entry = levelEditorBase->Entry(code);
+    const engine::SceneObject* cellTemplate = entry ? entry->Template() : nullptr;
+    if (!cellTemplate) {
+        engine::Debug::LogWarning("GameManager: level cell code " + foundation::json::number_text::IntegerText(code) +
+                                  " has no template; the slot stays empty");
+        return;
     }
+    CreatBrick(gridRow, column, cellTemplate, _levelData->levelSquaresNumber[static_cast<size_t>(index)]);
 }
 
 BaseCell* GameManager::SlotCell(int row, int column) const {

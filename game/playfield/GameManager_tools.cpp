@@ -11,9 +11,9 @@
 #include "engine/tween/Tween.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
+#include "game/effects/EffectManager.h"
 #include "game/play/Cell.h"
 #include "game/play/Pickups.h"
-#include "game/play/PlayHooks.h"
 #include "game/play/Player.h"
 #include "game/playfield/GameManager.h"
 #include "game/run/RunDialogs.h"
@@ -31,30 +31,7 @@ constexpr int kEarthquakeReduce = 10;
 constexpr int kVideoBalls = 10;
 constexpr int kGravityVideoBalls = 2;
 
-void Effect(std::string_view name, engine::Vector3 at) {
-    if (GameManager::ShowEffect) GameManager::ShowEffect(name, at);
-}
-
 }  // namespace
-
-void GameManager::InstallPlayHooks() {
-    const engine::Ref<GameManager> self(this);
-    PlayHooks::IsUsingHammer = [self] { return self && self->isUsingHarmer; };
-    PlayHooks::HammerCell = [self](Cell& cell) {
-        if (self) self->HarmDestoryOneCell(cell);
-    };
-    PlayHooks::DiamondStatistics = [](std::string_view kind, std::string_view reason, int amount) {
-        Utils::DiamondStatistics(kind, reason, amount);
-    };
-    PlayHooks::DifferentModleStatics = [](std::string_view key) { Utils::DifferentModleStatics(key); };
-}
-
-void GameManager::RemovePlayHooks() {
-    PlayHooks::IsUsingHammer = nullptr;
-    PlayHooks::HammerCell = nullptr;
-    PlayHooks::DiamondStatistics = nullptr;
-    PlayHooks::DifferentModleStatics = nullptr;
-}
 
 void GameManager::AddBall_OnCollision(BaseCell* sender) {
     if (!sender) return;
@@ -90,7 +67,7 @@ void GameManager::ClearRow_OnCollision(BaseCell* sender) {
     const auto hit = GetRowCells(*sender);
     if (!hit) return;
     HitAll(hit);
-    Effect("row", {0, sender->transform()->position().y, 0});
+    if (EffectManager* effects = EffectManager::Ins()) effects->ShowRowEffect({0, sender->transform()->position().y});
 }
 
 void GameManager::ClearColumn_OnCollision(BaseCell* sender) {
@@ -99,7 +76,7 @@ void GameManager::ClearColumn_OnCollision(BaseCell* sender) {
     const auto hit = GetColumnCells(*sender);
     if (!hit) return;
     HitAll(hit);
-    Effect("column", {sender->transform()->position().x, 0, 0});
+    if (EffectManager* effects = EffectManager::Ins()) effects->ShowColumnEffect({sender->transform()->position().x, 0});
 }
 
 void GameManager::ClearX_OnCollision(BaseCell* sender) {
@@ -108,12 +85,12 @@ void GameManager::ClearX_OnCollision(BaseCell* sender) {
     const auto hit = GetXCells(*sender);
     if (!hit) return;
     HitAll(hit);
-    Effect("cross", sender->transform()->position());
+    if (EffectManager* effects = EffectManager::Ins()) effects->ShowXEffect(sender->transform()->position().ToVector2());
 }
 
 void GameManager::Bomb_OnCollisionLast(BaseCell* sender) {
     if (!sender) return;
-    Effect("bomb", sender->transform()->position());
+    if (EffectManager* effects = EffectManager::Ins()) effects->ShowBombEffect(sender->transform()->position().ToVector2());
     for (const auto& neighbour : GetNeighborCells(*sender))
         if (neighbour) neighbour->PropReduce(kBombReduce);
 }
@@ -186,7 +163,8 @@ void GameManager::HarmDestoryOneCell(BaseCell& cell) {
 }
 
 engine::Routine GameManager::HammerDestory(engine::Ref<BaseCell> cell) {
-    if (cell) Effect("hammer", cell->transform()->position());
+    if (EffectManager* effects = EffectManager::Ins(); cell && effects)
+        effects->ShowHammerEffect(cell->transform()->position().ToVector2());
     co_await engine::WaitSeconds{kHammerSeconds};
     if (cell && cell->OnDestroyedByBall) cell->OnDestroyedByBall(cell.Get());
     isUsingHarmer = false;
@@ -220,7 +198,7 @@ void GameManager::earthShake() {
 }
 
 void GameManager::ReMoveBottomRowItems(bool isRevival) {
-    if (isMoving || bottomRowIndex == 0) return;
+    if (IsMoving() || bottomRowIndex == 0) return;
     const engine::Ref<GameManager> self(this);
     Utils::UseDiamond(isRevival ? 0 : Constants::ClearRowPropCost, [self, isRevival] {
         if (self) self->RemoveBottomRow(isRevival);
@@ -228,9 +206,11 @@ void GameManager::ReMoveBottomRowItems(bool isRevival) {
 }
 
 void GameManager::RemoveBottomRow(bool isRevival) {
-    // The free clearing of a revival spends nothing, so it records no spend.
-    if (!isRevival) Utils::DiamondStatistics("消耗", "清除最后一行按钮", Constants::ClearRowPropCost);
-    Utils::DifferentModleStatics("清除一行");
+    // The free clearing of a revival is no use of the tool: it sends no tool analytics.
+    if (!isRevival) {
+        Utils::DiamondStatistics("消耗", "清除最后一行按钮", Constants::ClearRowPropCost);
+        Utils::DifferentModleStatics("清除一行");
+    }
     float y = -10;
     CellList found;
     while (found.empty() && bottomRowIndex > 0) {
@@ -241,7 +221,7 @@ void GameManager::RemoveBottomRow(bool isRevival) {
     }
     for (const auto& cell : found)
         if (cell && cell->OnDestroyedByBall) cell->OnDestroyedByBall(cell.Get());
-    Effect("row", {0, y, 0});
+    if (EffectManager* effects = EffectManager::Ins()) effects->ShowRowEffect({0, y});
     // An emptied grid ends the turn; a revival hands the aim back itself.
     if (bottomRowIndex == 0 && mode_ != ::GameType::Hundred && !isRevival) OnTurnEnded();
 }
@@ -253,7 +233,7 @@ void GameManager::AddBallByProp() {
         Player* launcher = self ? self->Launcher() : nullptr;
         if (!launcher) return;
         launcher->AddBallByProp(kVideoBalls);
-        launcher->StartTurn();
+        self->HandAimToLauncher(*launcher);
     });
 }
 
@@ -264,7 +244,7 @@ void GameManager::AddGravityBallByProp() {
         Player* launcher = self ? self->Launcher() : nullptr;
         if (!launcher) return;
         launcher->AddBallByProp(kGravityVideoBalls);
-        launcher->StartTurn();
+        self->HandAimToLauncher(*launcher);
     });
 }
 
@@ -277,7 +257,7 @@ void GameManager::OnVideoBtnClick() {
 }
 
 void GameManager::OnPauseBtnClick() {
-    if (!isGameInited) return;
+    if (!IsGameInited()) return;
     Utils::DifferentModleStatics("暂停按钮");
     RunDialogs::ShowPause();
 }

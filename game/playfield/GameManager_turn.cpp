@@ -22,6 +22,8 @@
 #include "game/playfield/GameManager.h"
 #include "game/run/RunDialogs.h"
 #include "game/run/Utils.h"
+#include "game/view/BallTips.h"
+#include "game/view/GameView.h"
 
 namespace Game {
 namespace {
@@ -39,6 +41,7 @@ bool Exists(const engine::Ref<BaseCell>& cell) { return static_cast<bool>(cell);
 }  // namespace
 
 void GameManager::Start() {
+    if (GameView* view = GameView::Ins()) view->InitUI(mode_);
     switch (mode_) {
         case ::GameType::Level:
         case ::GameType::Hundred:
@@ -57,20 +60,31 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (Ins() == this) RemovePlayHooks();
     Singleton::OnDestroy();
     if (Player* launcher = Launcher()) launcher->TurnEnded = nullptr;
 }
 
-// The start count-in has no picture yet: the run starts at once.
+// The count-in tip runs under the HUD; without a HUD or its template the run starts at once.
 void GameManager::StartGame(int initBalls, float x) {
     nTurn = 1;
     currentMinCellCount = startMinCellCount;
     currentMaxCellCount = startMaxCellCount;
     StartPlayer(initBalls, x);
-    DisplayPlayer(true);
-    isGameInited = true;
-    NextTurn();
+    const engine::Ref<GameManager> self(this);
+    auto begin = [self] {
+        if (!self) return;
+        self->DisplayPlayer(true);
+        self->phase_ = RunPhase::TurnStep;
+        self->StartTurnStep();
+    };
+    engine::SceneObject* tipTemplate = engine::Resources::LoadTemplate("BallTipsPrefab");
+    GameView* view = GameView::Ins();
+    if (!tipTemplate || !view) {
+        begin();
+        return;
+    }
+    engine::SceneObject* tip = engine::Instantiate(tipTemplate, view->transform());
+    if (auto* tips = tip->GetComponent<BallTips>()) tips->SetCount(initBalls, begin);
 }
 
 void GameManager::StartPlayer(int initBalls, float x) {
@@ -88,9 +102,24 @@ void GameManager::DisplayPlayer(bool isShown) {
 }
 
 void GameManager::NextTurn() {
-    if (isMoving || runOver_) return;
-    isMoving = mode_ != ::GameType::Hundred;
+    if (IsMoving() || phase_ == RunPhase::Over || phase_ == RunPhase::CountIn) return;
+    StartTurnStep();
+}
+
+void GameManager::StartTurnStep() {
+    phase_ = RunPhase::TurnStep;
     StartRoutine(TurnStep());
+}
+
+RunPhase GameManager::Phase() const {
+    if (phase_ != RunPhase::Aiming) return phase_;
+    const Player* launcher = Launcher();
+    return launcher && launcher->volleyState() != VolleyState::Aiming ? RunPhase::Volley : RunPhase::Aiming;
+}
+
+void GameManager::HandAimToLauncher(Player& launcher) {
+    phase_ = RunPhase::Aiming;
+    launcher.StartTurn();
 }
 
 engine::Routine GameManager::TurnStep() {
@@ -116,7 +145,6 @@ engine::Routine GameManager::TurnStep() {
     for (const auto& [cell, target] : moveTargets_)
         if (cell) cell->transform()->SetPosition(target);
     moveTargets_.clear();
-    isMoving = false;
     if (CheckLoose()) {
         GameOver();
         co_return;
@@ -132,7 +160,7 @@ engine::Routine GameManager::TurnStep() {
     if (launcher) launcher->AddBall(ballToAddCount);
     ballToAddCount = 0;
     CheckShowWaring();
-    if (launcher && !runOver_) launcher->StartTurn();
+    if (launcher && phase_ != RunPhase::Over) HandAimToLauncher(*launcher);
 }
 
 void GameManager::MoveGrid() {
@@ -150,7 +178,7 @@ void GameManager::MoveGrid() {
 }
 
 void GameManager::OnTurnEnded() {
-    if (runOver_) return;
+    if (phase_ == RunPhase::Over) return;
     comboNum = 0;
     ++nTurn;
     DestroyDelayCellList();
@@ -250,10 +278,11 @@ engine::Routine GameManager::Blink(engine::Ref<engine::SceneObject> marker) {
 void GameManager::GameOver() {
     if (mode_ == ::GameType::Hundred) {
         Utils::ShowInter(Utils::InterAD_Over);
-        runOver_ = true;
+        phase_ = RunPhase::Over;
         RunDialogs::ShowHundredOver(currentScores);
         return;
     }
+    phase_ = RunPhase::Dialog;
     const engine::Ref<GameManager> self(this);
     RunDialogs::ShowRevival(
         [self] {
@@ -273,7 +302,7 @@ void GameManager::Revive() {
     launcher->AddBall(ballToAddCount);
     ballToAddCount = 0;
     CheckShowWaring();
-    launcher->StartTurn();
+    HandAimToLauncher(*launcher);
 }
 
 void GameManager::GiveUp() {
@@ -281,11 +310,11 @@ void GameManager::GiveUp() {
     Utils::ShowInter(Utils::InterAD_Over);
     switch (mode_) {
         case ::GameType::Classic:
-            runOver_ = true;
+            phase_ = RunPhase::Over;
             RunDialogs::ShowClassicOver(nTurn);
             return;
         case ::GameType::Gravity:
-            runOver_ = true;
+            phase_ = RunPhase::Over;
             RunDialogs::ShowGravityOver(nTurn);
             return;
         case ::GameType::Level: ShowResult(false); return;
@@ -296,7 +325,7 @@ void GameManager::GiveUp() {
 }
 
 void GameManager::ShowResult(bool win) {
-    runOver_ = true;
+    phase_ = RunPhase::Over;
     const GameModel* model = GameModel::Ins();
     RunDialogs::ShowLevelOver(win, model ? model->ChallengeLevel() : 0, getStars);
 }
@@ -336,7 +365,7 @@ void GameManager::Cell_OnDestroyedByBall(BaseCell* cell) {
         return;
     }
     // Level: every cell of the file is in once its topmost one is; the rows above it are empty.
-    runOver_ = true;
+    phase_ = RunPhase::Over;
     const engine::Ref<GameManager> self(this);
     auto won = [self] {
         if (self) self->ShowResult(true);

@@ -6,16 +6,24 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/AspectLetterbox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Constants.h"
+#include "game/play/GravityBallRecycle.h"
 #include "game/play/PlayTemplates.h"
 #include "game/play/Player.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/PoolManager.h"
+#include "game/playfield/EffectTemplates.h"
 #include "game/playfield/GameManager.h"
+#include "game/playfield/HudLayout.h"
+#include "game/playfield/InputManager.h"
 #include "game/playfield/PlayfieldLayers.h"
-#include "game/playfield/PlayfieldSprites.h"
+#include "game/play/PlayfieldSprites.h"
 #include "game/playfield/PlayfieldTemplates.h"
+#include "ui/audio/AudioManager.h"
 
 namespace Game {
 namespace {
@@ -30,7 +38,6 @@ constexpr float kWallThickness = 2;          // the walls' boxes reach this far 
 constexpr float kWallReach = 40;             // and this far along it
 constexpr float kGravityCeilingLift = 1.5f;  // Gravity: the ceiling above the top line, over the launcher
 constexpr float kBarThickness = 0.06f;       // the drawn edge of a wall
-constexpr float kLauncherScale = 0.25f;      // before the manager scales it by the grid step
 constexpr engine::PhysicsMaterial2D kBouncy{.bounciness = 1, .friction = 0};
 
 constexpr Color kBackground{0.086f, 0.102f, 0.153f, 1};
@@ -137,14 +144,32 @@ void DressWalls(const GameManager& manager, const std::vector<SceneObject*>& bar
     if (bars.size() > 4) PlaceBar(bars[4], {0, top, 0}, {area.width, kBarThickness / 2});
 }
 
-// Gravity: returning balls run to the nearer bottom corner of the play area, then rise along its side.
-void AddWindPoints(Player& player, const engine::Rect& playArea) {
-    constexpr float kInset = 0.2f;  // off the wall, so a rising ball clears it
+constexpr float kSideInset = 0.2f;  // off the wall, so a ball there clears it
+
+// Gravity: returning balls run along the floor line to its nearer end, then rise along the side.
+void AddWindPoints(Player& player, const GameManager& manager) {
+    const engine::Rect area = manager.ScreenRect();
     player.windPoints.clear();
-    for (float x : {playArea.xMin() + kInset, playArea.xMax() - kInset}) {
+    for (float x : {area.xMin() + kSideInset, area.xMax() - kSideInset}) {
         SceneObject* point = SceneObject::Create(x < 0 ? "WindPointLeft" : "WindPointRight");
-        point->transform()->SetPosition({x, playArea.yMin(), 0});
+        point->transform()->SetPosition({x, manager.BottomLimit().y, 0});
         player.windPoints.emplace_back(point);
+    }
+}
+
+// Gravity: a ball that gets below the floor is put back at one of the two top corners of the grid.
+void AddBallRecycle(const GameManager& manager) {
+    const engine::Rect area = manager.ScreenRect();
+    const float floor = manager.bottomWall->transform()->position().y;
+    const float top = manager.topWall->transform()->position().y;
+    SceneObject* zone = SceneObject::Create("GravityBallRecycle");
+    zone->transform()->SetPosition({0, floor - kWallThickness, 0});
+    AddBox(zone, {kWallReach, kWallThickness}, {0, -kWallThickness / 2})->SetTrigger(true);
+    auto* recycle = zone->AddComponent<GravityBallRecycle>();
+    for (float x : {area.xMin() + kSideInset, area.xMax() - kSideInset}) {
+        SceneObject* point = CreateChild(zone, x < 0 ? "FirePointLeft" : "FirePointRight");
+        point->transform()->SetPosition({x, top - kSideInset, 0});
+        recycle->fireppoints.emplace_back(point);
     }
 }
 
@@ -160,6 +185,8 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(kOrthographicSize);
     camera->SetBackgroundColor(kBackground);
+    // The play area is fitted to the screen it is built on; a window reshaped later letterboxes it.
+    cameraObject->AddComponent<engine::AspectLetterbox>()->aspect = camera->aspect();
 
     auto* leftWall = CreateWall("LeftWall", Constants::Wall_TAG, PlayfieldLayers::HitTarget, {1, 0});
     auto* rightWall = CreateWall("RightWall", Constants::Wall_TAG, PlayfieldLayers::HitTarget, {-1, 0});
@@ -183,9 +210,13 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     }
 
     SceneObject* gridContainer = SceneObject::Create("GridContainer");
+    SceneObject::Create("InputManager")->AddComponent<InputManager>();
+    SceneObject::Create("PoolManager")->AddComponent<PoolManager>();
+    SceneObject::Create("EffectManager")->AddComponent<EffectManager>();
+    ui::AudioManager::EnsureCreated();
 
     SceneObject* launcher = SceneObject::Create("Player");
-    launcher->transform()->SetLocalScale({kLauncherScale, kLauncherScale, 1});
+    launcher->transform()->SetLocalScale({PlayTemplates::kLauncherTemplateScale, PlayTemplates::kLauncherTemplateScale, 1});
     auto* skin = launcher->AddComponent<engine::SpriteRenderer>();
     skin->SetSprite(BallSkinSprite());
     skin->SetSortingOrder(20);
@@ -208,16 +239,11 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     manager->gridContainer = gridContainer;
     if (adjust) adjust(*manager);
     managerObject->SetActive(true);
-    if (manager->enabled()) {
-        // Play components (game/play): the launcher takes the settings the manager worked out.
-        const LauncherSettings& settings = manager->GetLauncherSettings();
-        player->SetSpeed(settings.speed);
-        player->SetSpawnFrequency(settings.spawnFrequency);
-        player->SetBallScale(settings.ballScale);
-        player->SetScreenRect(settings.screenRect);
-        player->SetUpTrajectoryDots();
-        if (gravity) AddWindPoints(*player, settings.screenRect);
+    if (manager->enabled() && gravity) {
+        AddWindPoints(*player, *manager);
+        AddBallRecycle(*manager);
     }
+    if (manager->enabled()) BuildGameView(*manager, *camera);
 
     if (manager->enabled()) DressWalls(*manager, bars, topWall->transform()->position().y + ceilingLift);
     return manager;
@@ -225,6 +251,8 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
 
 void RegisterGameScene() {
     RegisterPlayfieldTemplates();
+    RegisterEffectTemplates();
+    RegisterHudTemplates();
     engine::SceneManager::Register("Game", [] { BuildGameScene(); });
 }
 

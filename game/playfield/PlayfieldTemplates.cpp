@@ -15,7 +15,7 @@
 #include "game/play/PlayTemplates.h"
 #include "game/playfield/CellShapes.h"
 #include "game/playfield/PlayfieldLayers.h"
-#include "game/playfield/PlayfieldSprites.h"
+#include "game/play/PlayfieldSprites.h"
 
 namespace Game {
 namespace {

@@ -67,6 +67,11 @@ void RunDialogs::ShowExplain() {
     if (ExplainDialog) ExplainDialog();
 }
 
+void RunDialogs::ShowBeginnerGuide2() {
+    Note("beginner guide 2", false);
+    if (BeginnerGuide2Dialog) BeginnerGuide2Dialog();
+}
+
 const std::vector<std::string>& RunDialogs::Calls() { return Record(); }
 
 const std::optional<std::string>& RunDialogs::Result() { return LastResult(); }
@@ -79,6 +84,7 @@ void RunDialogs::Reset() {
     RevivalDialog = nullptr;
     PauseDialog = nullptr;
     ExplainDialog = nullptr;
+    BeginnerGuide2Dialog = nullptr;
     Record().clear();
     LastResult().reset();
 }

@@ -20,6 +20,7 @@ struct RunDialogs {
     static inline std::function<void(Action revival, Action over)> RevivalDialog;
     static inline std::function<void()> PauseDialog;
     static inline std::function<void()> ExplainDialog;
+    static inline std::function<void()> BeginnerGuide2Dialog;
 
     static void ShowClassicOver(int turns);
     static void ShowGravityOver(int turns);
@@ -28,6 +29,7 @@ struct RunDialogs {
     static void ShowRevival(const Action& revival, const Action& over);
     static void ShowPause();
     static void ShowExplain();
+    static void ShowBeginnerGuide2();
 
     // Every call so far, one line each, in order.
     [[nodiscard]] static const std::vector<std::string>& Calls();

@@ -14,7 +14,8 @@
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
+#include "ui/audio/AudioManager.h"
 
 namespace Game {
 namespace {
@@ -145,11 +146,11 @@ void Utils::ShowVideo(const std::function<void()>& finishCb, const std::function
     ads->ShowVideo(
         "",
         [startCb](const foundation::json::JObjectPtr&) {
-            ClientCalls::CallVideoPlayStart();
+            if (ui::AudioManager* audio = ui::AudioManager::Ins()) audio->VideoPlayStart();
             if (startCb) startCb();
         },
         [finishCb](const foundation::json::JObjectPtr& reply) {
-            ClientCalls::CallVideoPlayCancel();
+            if (ui::AudioManager* audio = ui::AudioManager::Ins()) audio->VideoPlayCancel();
             const bool watched = reply && (*reply)["Status"]->GetBool().value_or(false);
             if (!watched) {
                 Tip(LString::GAME_UTILS_USEDIAMOND_1);
@@ -167,11 +168,11 @@ void Utils::ShowInter(std::string_view placement, const std::function<void()>& s
     ads->ShowInter(
         std::string(placement),
         [startCb](const foundation::json::JObjectPtr&) {
-            ClientCalls::CallVideoPlayStart();
+            if (ui::AudioManager* audio = ui::AudioManager::Ins()) audio->VideoPlayStart();
             if (startCb) startCb();
         },
         [finishCb](const foundation::json::JObjectPtr&) {
-            ClientCalls::CallVideoPlayCancel();
+            if (ui::AudioManager* audio = ui::AudioManager::Ins()) audio->VideoPlayCancel();
             if (finishCb) finishCb();
         });
 }

@@ -16,7 +16,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "game/playfield/GameManager.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
 #include "tests/client/native/ClickButton.h"
 #include "tests/support/LogCapture.h"
@@ -87,7 +87,7 @@ TEST_F(RewardedVideoTest, ASkippedVideoPaysNothing) {
     Click(screens().closeButton());
     test.StepSeconds(1);
     EXPECT_EQ(Game::Utils::GetDiamonds(), before);
-    EXPECT_TRUE(log.Contains("GAME_UTILS_USEDIAMOND_1"));
+    EXPECT_TRUE(log.Contains("Watch the whole video to get the reward")) << "the start-up loaded the text tables";
 }
 
 }  // namespace

@@ -33,9 +33,11 @@ TEST(TemplateCopyTest, CopiesOfEveryRegisteredTemplateReferOnlyToThemselves) {
             EXPECT_NE(engine::Instantiate(original, holder->transform()), nullptr) << path;
         }
         // And the live play scene's own trees, as a screen would copy a part of it.
+        std::vector<engine::SceneObject*> roots;  // copies join the world while it is walked
         for (const auto& object : test.engine().world().objects())
             if (object.get() != holder && !object->transform()->parent() && !object->IsDestroyed())
-                engine::Instantiate(object.get(), holder->transform());
+                roots.push_back(object.get());
+        for (engine::SceneObject* root : roots) engine::Instantiate(root, holder->transform());
         EXPECT_GE(audit.copiesSeen(), static_cast<int>(paths.size()));
         EXPECT_EQ(audit.faults(), std::vector<std::string>{});
     }

@@ -1,9 +1,11 @@
-// Synthesises the sound effects as "Audio/<name>.wav" under a resources folder:
+// Synthesises the sound effects and the music tracks as "Audio/<name>.wav" under a resources folder:
 //   soundgen assets/Resources
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
+#include "tools/soundgen/Music.h"
 #include "tools/soundgen/Sounds.h"
 #include "tools/soundgen/WavWriter.h"
 
@@ -19,7 +21,9 @@ int main(int argc, char** argv) {
         std::cerr << "soundgen: cannot create " << folder << ": " << error.message() << "\n";
         return 1;
     }
-    for (const soundgen::Sound& sound : soundgen::Sounds()) {
+    std::vector<soundgen::Sound> sounds = soundgen::Sounds();
+    for (soundgen::Sound& track : soundgen::MusicTracks()) sounds.push_back(std::move(track));
+    for (const soundgen::Sound& sound : sounds) {
         const std::filesystem::path file = folder / (sound.name + ".wav");
         const std::string bytes = soundgen::EncodeWav(sound.samples);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

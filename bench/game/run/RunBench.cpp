@@ -16,6 +16,8 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
+#include "framework/localization/LString.h"
+#include "framework/localization/Localization.h"
 #include "game/core/GameModel.h"
 #include "game/play/Player.h"
 #include "game/playfield/GameManager.h"
@@ -42,7 +44,9 @@ struct ClassicScene {
         Game::RunDialogs::Reset();
         engine::SceneObject::Create("GameModel")->AddComponent<GameModel>()->SetGameType(::GameType::Classic);
         engine::Screen::SetOutput(900, 1600, 96);
-        Game::RegisterPlayfieldTemplates();
+        framework::localization::Localization::Init(framework::localization::LanguageEnum::en);
+        framework::localization::LString::Load_UIPrefabText();
+        Game::RegisterGameScene();
         manager = Game::BuildGameScene();
         player = Game::Player::Ins();
     }

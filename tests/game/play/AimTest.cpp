@@ -5,8 +5,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/play/InputManager.h"
-#include "game/play/PlayHooks.h"
+#include "game/playfield/InputManager.h"
+#include "client/iap/IAPModule.h"
+#include "game/core/ClientCalls.h"
 #include "game/play/PlayMode.h"
 #include "tests/game/play/PlayArena.h"
 
@@ -25,14 +26,15 @@ int Shown(const Dots& dots) {
 // The preview of a launcher at the bottom of the arena, aimed through the real casts.
 struct AimTest : ::testing::Test {
     explicit AimTest(::GameType mode = ::GameType::Classic)
-        : arena(mode), player(arena.MakePlayer({0, -3.85f, 0}, 1)) {
+        : arena(mode), purchases(arena.Purchases()), player(arena.MakePlayer({0, -3.85f, 0}, 1)) {
+        purchases.isPassFirstPlayer = true;
         player->StartTurn();
     }
     ~AimTest() override {
         Game::InputManager::OnSwipeEnded.Clear();
         Game::InputManager::OnSwipe.Clear();
         Game::InputManager::OnSwipeStarted.Clear();
-        Game::PlayHooks::Reset();
+        Game::ClientCalls::Reset();
     }
     // Drags towards a world point, as the touch input does.
     engine::RaycastHit2D AimAt(engine::Vector2 target) {
@@ -49,6 +51,7 @@ struct AimTest : ::testing::Test {
     }
 
     PlayArena arena;
+    IAPModule& purchases;  // the flags the aim reads
     Game::Player* player;
 };
 
@@ -114,7 +117,7 @@ TEST_F(AimTest, ThePreviewConeUsesTheShiftedAimWhileTheReleaseUsesTheRawVector) 
 }
 
 TEST_F(AimTest, SuperAimShowsTheSecondSegmentAndMarkerAfterAFarSecondHit) {
-    Game::PlayHooks::IsSuperFocus = [] { return true; };
+    purchases.isSuperFocus = true;
     const engine::RaycastHit2D hit = AimAt({2.4f, 0});
     ASSERT_TRUE(hit);
     EXPECT_GT(Shown(player->trajectorySuperDots), 0);
@@ -127,7 +130,7 @@ TEST_F(AimTest, SuperAimShowsTheSecondSegmentAndMarkerAfterAFarSecondHit) {
 }
 
 TEST_F(AimTest, BeforeTheGuideStepEveryHitIsEmptiedAndFromStepThreeTheHandFollows) {
-    Game::PlayHooks::IsPassFirstPlayer = [] { return false; };
+    purchases.isPassFirstPlayer = false;
     engine::SceneObject* hand = engine::SceneObject::Create("Hand");
     player->hand = hand;
     AimAt({2.4f, 0});

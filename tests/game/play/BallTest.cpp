@@ -14,17 +14,15 @@
 #include "game/play/Ball.h"
 #include "game/play/DropBall.h"
 #include "game/play/GravityBallRecycle.h"
-#include "game/play/PlayHooks.h"
 #include "game/play/Pickups.h"
 #include "tests/game/play/PlayArena.h"
+#include "ui/audio/AudioManager.h"
 
 using play_test::PlayArena;
 
 namespace {
 
-struct BallTest : ::testing::Test {
-    ~BallTest() override { Game::PlayHooks::Reset(); }
-};
+struct BallTest : ::testing::Test {};
 
 void RecordFloor(Game::Ball* ball, std::vector<Game::Ball*>& landed) {
     ball->HitFloor = [&landed](Game::Ball* b) { landed.push_back(b); };
@@ -49,11 +47,6 @@ TEST_F(BallTest, FloorWithinGraceAndNoBrickBouncesAndKeepsItsSpeed) {
 
 TEST_F(BallTest, AfterABrickContactTheFloorHandsItBackEvenWithinTheGrace) {
     std::vector<Game::Ball*> landed;
-    int sounds = 0;
-    Game::PlayHooks::PlaySfx = [&](const std::string& clip) {
-        EXPECT_EQ(clip, "Audio/hit");
-        ++sounds;
-    };
     PlayArena arena;
     Game::Cell* brick = PlayArena::Brick({0, -3.0f}, 5);
     Game::Ball* ball = arena.LaunchBall({0, -3.6f, 0}, {0, 10});
@@ -61,7 +54,6 @@ TEST_F(BallTest, AfterABrickContactTheFloorHandsItBackEvenWithinTheGrace) {
     arena.test.StepSeconds(0.15);
     EXPECT_EQ(brick->Count(), 4);
     EXPECT_EQ(brick->number->text(), "4");
-    EXPECT_EQ(sounds, 1);
     EXPECT_TRUE(ball->alreadyHit());
     ASSERT_EQ(landed.size(), 1u);
     EXPECT_LT(ball->flyTimer(), ball->timeToIgnoreCollider);
@@ -135,8 +127,6 @@ TEST_F(BallTest, GravityBallKeepsFlyingStraightThroughFloorAndPickupContacts) {
 }
 
 TEST_F(BallTest, APickupIsHitAndHeardButLeavesTheBallsCountersAndCourse) {
-    int sounds = 0;
-    Game::PlayHooks::PlaySfx = [&](const std::string&) { ++sounds; };
     PlayArena arena;
     engine::SceneObject* pickup = PlayArena::Box("Pickup", "Pickable", {0, 1}, {0.4f, 0.4f}, 0);
     pickup->GetComponent<engine::BoxCollider2D>()->SetTrigger(true);
@@ -148,9 +138,10 @@ TEST_F(BallTest, APickupIsHitAndHeardButLeavesTheBallsCountersAndCourse) {
         ++collected;
     };
     Game::Ball* ball = arena.LaunchBall({0, 0, 0}, {0, 10});
-    arena.test.StepSeconds(0.2);
+    for (int frame = 0; frame < 12 && collected == 0; ++frame) arena.test.StepFrames(1);
+    EXPECT_TRUE(PlayArena::SfxPlaying()) << "the contact is heard on the effects channel";
+    arena.test.StepSeconds(0.1);
     EXPECT_EQ(collected, 1);
-    EXPECT_EQ(sounds, 1);
     EXPECT_FALSE(ball->alreadyHit());
     EXPECT_EQ(ball->hitWall(), 0);
     EXPECT_NEAR(ball->body()->velocity().y, 10, 1e-3f);
@@ -159,8 +150,6 @@ TEST_F(BallTest, APickupIsHitAndHeardButLeavesTheBallsCountersAndCourse) {
 }
 
 TEST_F(BallTest, TwoBallsHittingInOneStepCountOnceOnABrickAndOnAnAddBallPickup) {
-    int explosions = 0;
-    Game::PlayHooks::CellExplosion = [&](engine::Vector3) { ++explosions; };
     PlayArena arena;
     Game::Cell* brick = PlayArena::Brick({-1.0f, 1.0f}, 1);
     int destroyed = 0;
@@ -173,7 +162,7 @@ TEST_F(BallTest, TwoBallsHittingInOneStepCountOnceOnABrickAndOnAnAddBallPickup) 
     for (float x : {-1.1f, -0.9f, 0.9f, 1.1f}) arena.LaunchBall({x, 0, 0}, {0, 10});
     arena.test.StepSeconds(0.2);
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(arena.EffectsShown("CellExplosion"), 1);
     EXPECT_EQ(collected, 1);
 }
 
@@ -219,15 +208,19 @@ TEST_F(BallTest, TheRecycleZonePutsABallBackAtAFirePointKeepingItsVelocity) {
     EXPECT_NEAR(ball->body()->velocity().y, -10, 1e-3f);
 }
 
-TEST_F(BallTest, WithoutAnEffectsChannelTheHitSoundPlaysFromTheResources) {
+TEST_F(BallTest, TheHitSoundPlaysOnTheEffectsChannelUnlessItIsOff) {
     PlayArena arena;
-    engine::AudioSystem audio(engine::AudioSystem::Mode::Null);
-    arena.test.engine().AddSystem(audio);
-    PlayArena::Brick({0, 1.0f}, 5);
+    Game::Cell* brick = PlayArena::Brick({0, 1.0f}, 5);
     arena.LaunchBall({0, 0, 0}, {0, 10});
-    arena.test.StepSeconds(0.1);
-    engine::SceneObject* player = engine::SceneObject::FindByName("PlaySfx");
-    ASSERT_NE(player, nullptr);
-    EXPECT_TRUE(player->GetComponent<engine::AudioSource>()->isPlaying());
-    arena.test.engine().RemoveSystem(audio);
+    for (int frame = 0; frame < 12 && brick->Count() == 5; ++frame) arena.test.StepFrames(1);
+    EXPECT_EQ(brick->Count(), 4);
+    EXPECT_TRUE(PlayArena::SfxPlaying());
+
+    ui::AudioManager::Ins()->SfxPlayer->SetVol(0);
+    arena.test.StepSeconds(0.3);
+    Game::Cell* second = PlayArena::Brick({1.5f, 1.0f}, 5);
+    arena.LaunchBall({1.5f, 0, 0}, {0, 10});
+    for (int frame = 0; frame < 12 && second->Count() == 5; ++frame) arena.test.StepFrames(1);
+    EXPECT_EQ(second->Count(), 4);
+    EXPECT_FALSE(PlayArena::SfxPlaying());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Objects.h"
@@ -7,7 +9,9 @@
 #include "engine/render/TextMesh.h"
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
-#include "game/play/PlayHooks.h"
+#include "client/Client.h"
+#include "tests/client/HostAnalytics.h"
+#include "game/core/ClientCalls.h"
 #include "game/play/Pickups.h"
 #include "tests/game/play/PlayArena.h"
 
@@ -17,12 +21,10 @@ namespace {
 
 struct CellTest : ::testing::Test {
     CellTest() {
-        Game::PlayHooks::CellExplosion = [this](engine::Vector3) { ++explosions; };
-        Game::PlayHooks::DiamondStatistics = [this](std::string_view kind, std::string_view reason, int amount) {
-            records.push_back(std::string(kind) + "|" + std::string(reason) + "|" + std::to_string(amount));
-        };
+        Client::Create()->Init({});
     }
-    ~CellTest() override { Game::PlayHooks::Reset(); }
+    ~CellTest() override { Game::ClientCalls::Reset(); }
+    [[nodiscard]] int Explosions() const { return arena.EffectsShown("CellExplosion"); }
 
     template <class T>
     T* Pickup(const char* name) {
@@ -36,10 +38,8 @@ struct CellTest : ::testing::Test {
         return cell;
     }
 
-    int explosions = 0;
     int collisions = 0;
     int destroyed = 0;
-    std::vector<std::string> records;
     PlayArena arena;
 };
 
@@ -55,7 +55,7 @@ TEST_F(CellTest, ACountOneBrickHitTwiceInOneStepBreaksAndReportsOnce) {
     brick->PropReduce(5);
     EXPECT_EQ(shown->text(), "0");
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(Explosions(), 1);
     EXPECT_FALSE(object);
 }
 
@@ -66,7 +66,7 @@ TEST_F(CellTest, ReductionStopsAtZeroAndReportsTheBreakOnce) {
     EXPECT_EQ(brick->Count(), 0);
     EXPECT_EQ(brick->number->text(), "0");
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(Explosions(), 1);
     brick->PropReduce(10);
     EXPECT_EQ(destroyed, 1);
 }
@@ -75,7 +75,7 @@ TEST_F(CellTest, WithoutACallbackABrokenBrickShowsNoEffect) {
     Game::Cell* brick = PlayArena::Brick({0, 0}, 1);
     const engine::Ref<engine::SceneObject> object(brick->sceneObject());
     brick->BallHit(nullptr);
-    EXPECT_EQ(explosions, 0);
+    EXPECT_EQ(Explosions(), 0);
     EXPECT_FALSE(object);
 }
 
@@ -143,7 +143,11 @@ TEST_F(CellTest, ADiamondIsGivenOnceAndRecorded) {
     diamond->BallHit(nullptr);
     diamond->BallHit(nullptr);
     EXPECT_EQ(collisions, 1);
-    EXPECT_EQ(records, (std::vector<std::string>{"获得|关卡中球撞下来的钻石|1"}));
+    arena.test.StepFrames(2);
+    int recorded = 0;
+    for (const std::string& line : client_test::HostAnalytics())
+        recorded += line.find("获得=关卡中球撞下来的钻石1钻石") != std::string::npos;
+    EXPECT_EQ(recorded, 1);
 }
 
 TEST_F(CellTest, LinePickupsActForEveryBallAndNeverForAnEffect) {

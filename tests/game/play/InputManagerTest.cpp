@@ -13,8 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameModel.h"
-#include "game/play/InputManager.h"
-#include "game/play/PlayHooks.h"
+#include "game/playfield/InputManager.h"
+#include "client/iap/IAPModule.h"
+#include "game/core/ClientCalls.h"
 #include "tests/game/play/PlayArena.h"
 
 using play_test::PlayArena;
@@ -43,7 +44,7 @@ struct InputManagerTest : ::testing::Test {
         Game::InputManager::OnSwipeStarted.Clear();
         Game::InputManager::OnSwipe.Clear();
         Game::InputManager::OnSwipeEnded.Clear();
-        Game::PlayHooks::Reset();
+        Game::ClientCalls::Reset();
         arena.test.engine().RemoveSystem(input);
     }
     [[nodiscard]] engine::Vector3 Screen(engine::Vector2 world) const {
@@ -103,35 +104,8 @@ TEST_F(InputManagerTest, AimFireAndEveryBallBackEndsTheTurn) {
     EXPECT_EQ(player->stopedBallsCount, 3);
 }
 
-TEST_F(InputManagerTest, TheHammerTakesTheTapAndRaisesNoAim) {
-    bool hammer = true;
-    std::vector<Game::Cell*> hammered;
-    Game::PlayHooks::IsUsingHammer = [&] { return hammer; };
-    Game::PlayHooks::HammerCell = [&](Game::Cell& cell) { hammered.push_back(&cell); };
-    Game::Cell* brick = PlayArena::Brick({1, 1}, 7);
-    Press({1, 1});
-    Drag({1.1f, 1});
-    Lift({1.1f, 1});
-    Press({-1, -1});
-    Lift({-1, -1});
-    EXPECT_EQ(hammered, (std::vector<Game::Cell*>{brick}));
-    EXPECT_TRUE(starts.empty());
-    EXPECT_TRUE(swipes.empty());
-    EXPECT_TRUE(ends.empty());
-    // A press made before the hammer was switched on drags again once it is off.
-    hammer = false;
-    Press({0, 1});
-    hammer = true;
-    const size_t before = swipes.size();
-    Drag({0.5f, 1});
-    EXPECT_EQ(swipes.size(), before);
-    hammer = false;
-    Drag({0.6f, 1});
-    EXPECT_EQ(swipes.size(), before + 1);
-}
-
 TEST_F(InputManagerTest, BeforeTheFirstPlayGuideTheAimSweepsByItselfAlongTheMiddle) {
-    Game::PlayHooks::IsPassFirstPlayer = [] { return false; };
+    arena.Purchases().isPassFirstPlayer = false;
     arena.test.StepSeconds(2);
     EXPECT_GE(swipes.size(), 119u);
     EXPECT_TRUE(starts.empty());

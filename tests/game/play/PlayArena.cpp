@@ -10,7 +10,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
+#include "client/Client.h"
+#include "client/iap/IAPModule.h"
+#include "engine/audio/AudioSource.h"
 #include "game/core/GameModel.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/PoolManager.h"
+#include "game/playfield/EffectTemplates.h"
+#include "ui/audio/AudioManager.h"
 
 namespace play_test {
 
@@ -65,6 +72,38 @@ PlayArena::PlayArena(::GameType mode) {
     Box("RightWall", "Wall", {kRight + 0.5f, 0.5f}, {1, 12}, 8);
     Box("TopWall", "Wall", {0, kTopY + 0.5f}, {width + 2, 1}, 8);
     Box("Floor", "Floor", {0, kFloorY - 0.5f}, {width + 2, 1}, 9);
+
+    test.engine().AddSystem(audio);
+    ui::AudioManager::EnsureCreated();
+    Game::RegisterEffectTemplates();
+    pool = engine::SceneObject::Create("PoolManager");
+    pool->AddComponent<PoolManager>();
+    engine::SceneObject::Create("EffectManager")->AddComponent<EffectManager>();
+}
+
+PlayArena::~PlayArena() {
+    test.engine().Shutdown();
+    test.engine().RemoveSystem(audio);
+}
+
+int PlayArena::EffectsShown(std::string_view name) const {
+    int shown = 0;
+    for (int i = 0; i < pool->transform()->childCount(); ++i) {
+        const engine::SceneObject* effect = pool->transform()->GetChild(i)->sceneObject();
+        shown += effect->activeSelf() && effect->name().starts_with(name);
+    }
+    return shown;
+}
+
+IAPModule& PlayArena::Purchases() {
+    if (!Client::Ins()) Client::Create()->Init({});
+    for (int frame = 0; frame < 120 && !Client::IsInited(); ++frame) test.StepFrames(1);
+    return *Client::Ins()->IAP;
+}
+
+bool PlayArena::SfxPlaying() {
+    const ui::AudioManager* audio = ui::AudioManager::Ins();
+    return audio && audio->SfxPlayer && audio->SfxPlayer->Source()->isPlaying();
 }
 
 engine::SceneObject* PlayArena::Box(const std::string& name, const std::string& tag, engine::Vector2 center,

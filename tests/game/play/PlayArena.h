@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -13,11 +15,14 @@
 #include "game/play/Player.h"
 #include "tests/support/TestEngine.h"
 
+class IAPModule;
+
 namespace play_test {
 
 // A closed box of real Box2D walls around x -2.5..2.5, y -4..5: side and top walls tagged "Wall"
 // and a floor tagged "Floor" whose top is at y = -4, all on the layer "HitTarget" (the floor on
 // "BottomLimit"). Balls are circles of radius 0.1 that keep their speed and pass through each other.
+// The effect pool, the effects and the audio channels (on the null audio backend) are the game's.
 struct PlayArena {
     static constexpr float kLeft = -2.5f;
     static constexpr float kRight = 2.5f;
@@ -27,6 +32,9 @@ struct PlayArena {
     static constexpr int kBallLayer = 12;
 
     explicit PlayArena(::GameType mode = ::GameType::Classic);
+    ~PlayArena();
+    PlayArena(const PlayArena&) = delete;
+    PlayArena& operator=(const PlayArena&) = delete;
 
     // A static box with a tag, on a layer.
     static engine::SceneObject* Box(const std::string& name, const std::string& tag, engine::Vector2 center,
@@ -38,8 +46,17 @@ struct PlayArena {
     // A launcher at `position` with `balls` balls, speed 10 and the 0.25 s interval.
     Game::Player* MakePlayer(engine::Vector3 position, int balls);
 
+    // Effects of the pool now shown whose template name begins with `name`.
+    [[nodiscard]] int EffectsShown(std::string_view name) const;
+    // The purchase module of a started client root (made on first use), to set its flags.
+    IAPModule& Purchases();
+    // The effects channel is playing a sound.
+    [[nodiscard]] static bool SfxPlaying();
+
     testing_support::TestEngine test;
     engine::TweenSystem tweens{test.engine()};
+    engine::AudioSystem audio{engine::AudioSystem::Mode::Null};
+    engine::SceneObject* pool = nullptr;  // the effect pool's object
     engine::SceneObject* ballTemplate = nullptr;
     engine::SceneObject* gravityBallTemplate = nullptr;
     engine::SceneObject* dotTemplate = nullptr;

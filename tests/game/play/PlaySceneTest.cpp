@@ -19,7 +19,7 @@
 #include "foundation/base/Move.h"
 #include "game/play/Cell.h"
 #include "game/play/DropBall.h"
-#include "game/play/InputManager.h"
+#include "game/playfield/InputManager.h"
 #include "game/play/Player.h"
 #include "tests/game/playfield/PlayfieldTestSupport.h"
 #include "tests/support/TempDir.h"

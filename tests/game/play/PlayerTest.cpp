@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
-#include "game/play/InputManager.h"
-#include "game/play/PlayHooks.h"
+#include "game/playfield/InputManager.h"
+#include "game/core/ClientCalls.h"
 #include "tests/game/play/PlayArena.h"
 
 using play_test::PlayArena;
@@ -33,7 +33,7 @@ struct PlayerTest : ::testing::Test {
         Game::InputManager::OnSwipeStarted.Clear();
         Game::InputManager::OnSwipe.Clear();
         Game::InputManager::OnSwipeEnded.Clear();
-        Game::PlayHooks::Reset();
+        Game::ClientCalls::Reset();
     }
 
     Game::Player* Launcher(int balls, engine::Vector3 at = {0, -3.85f, 0}) {

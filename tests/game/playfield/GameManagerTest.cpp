@@ -163,6 +163,7 @@ struct GameManagerTest : ::testing::Test {
     testing_support::TestEngine test;
     engine::TweenSystem tweens{test.engine()};  // the run starts on the first frame
     testing_support::LogCapture log;
+    testing_support::TextTables texts{framework::localization::LanguageEnum::en};
 };
 
 TEST_F(GameManagerTest, DesignAspectValues) {

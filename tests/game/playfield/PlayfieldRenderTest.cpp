@@ -15,6 +15,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "game/effects/EffectManager.h"
+#include "game/run/Utils.h"
 #include "tests/game/playfield/PlayfieldTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -42,7 +44,7 @@ Rgb PixelAtWorld(const engine::Texture& frame, Vector3 world) {
 class PlayfieldRender : public ::testing::Test {
 protected:
     std::shared_ptr<engine::Texture> Draw(GameType mode, const std::string& shotName, int width = 540,
-                                          int height = 960) {
+                                          int height = 960, int frames = 2) {
         display_ = engine::Display::Create(
             {.mode = engine::DisplayMode::Headless, .width = width, .height = height});
         if (!display_) return nullptr;
@@ -51,7 +53,7 @@ protected:
         manager_ =
             playfield_test::BuildPlayfield(mode, static_cast<float>(width) / static_cast<float>(height));
         decorate_();
-        test_.StepFrames(2);
+        test_.StepFrames(frames);
         const std::string path = (dir_ / (shotName + ".png")).string();
         EXPECT_TRUE(render_->SaveScreenshot(path));
         if (const char* keep = std::getenv("BRICKFIELD_PLAYFIELD_SHOTS"); keep && *keep)
@@ -163,3 +165,35 @@ TEST_F(PlayfieldRender, CellsOnTheGrid) {
 }
 
 }  // namespace
+
+// The effects a player sees over the grid: a row flash, a bomb blast and a breaking brick.
+TEST_F(PlayfieldRender, EffectsOverTheGrid) {
+    decorate_ = [] {
+        EffectManager* effects = EffectManager::Ins();
+        ASSERT_NE(effects, nullptr);
+        effects->ShowRowEffect({0, -1});
+        effects->ShowBombEffect({-1.5f, 1.5f});
+        effects->ShowCellExplosionEffect({1.5f, 1.5f});
+    };
+    const auto frame = Draw(GameType::Classic, "playfield-effects", 540, 960, 10);
+    ASSERT_TRUE(frame);
+    const Rgb beam = PixelAtWorld(*frame, {0.8f, -1, 0});
+    const Rgb dark = PixelAtWorld(*frame, {0.8f, -2.5f, 0});
+    EXPECT_GT(beam.b, dark.b + 60) << "the cleared row flashes blue";
+    const Rgb blast = PixelAtWorld(*frame, {-1.5f, 1.5f, 0});
+    EXPECT_GT(blast.r, blast.b + 60) << "the bomb blast is orange";
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
+}
+
+// The light theme: its background picture and the HUD over it.
+TEST_F(PlayfieldRender, LightThemeWithTheHud) {
+    Game::Utils::SetGameTheme(false);
+    const auto frame = Draw(GameType::Classic, "playfield-light", 540, 960, 150);
+    ASSERT_TRUE(frame);
+    const Rgb empty = PixelAtWorld(*frame, {0.3f, -2.0f, 0});
+    EXPECT_GT(empty.r, 170) << "the light background";
+    const Rgb panel = PixelAtWorld(*frame, {0, 4.2f, 0});
+    EXPECT_LT(panel.r, 90) << "the HUD's panels stay dark and readable";
+    Game::Utils::SetGameTheme(true);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
+}

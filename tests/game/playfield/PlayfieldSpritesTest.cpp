@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderResources.h"
-#include "game/playfield/PlayfieldSprites.h"
+#include "game/play/PlayfieldSprites.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
 

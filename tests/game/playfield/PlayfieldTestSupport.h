@@ -7,6 +7,7 @@
 #include "game/playfield/GameManager.h"
 #include "game/playfield/PlayScene.h"
 #include "game/playfield/PlayfieldTemplates.h"
+#include "tests/support/TextTables.h"
 
 namespace playfield_test {
 
@@ -25,7 +26,8 @@ inline Game::GameManager* BuildPlayfield(GameType mode, float aspect,
                                          const Game::GameManagerSettings& adjust = {}) {
     SetScreenAspect(aspect);
     SetRunMode(mode);
-    Game::RegisterPlayfieldTemplates();
+    testing_support::TextTables::Load(framework::localization::LanguageEnum::en);
+    Game::RegisterGameScene();
     return Game::BuildGameScene(adjust);
 }
 

@@ -3,12 +3,14 @@
 #include "client/Client.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "game/run/Utils.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameModel.h"
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
 #include "game/play/Pickups.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/RunDialogs.h"
 #include "tests/game/playfield/PlayfieldTestSupport.h"
 
@@ -18,12 +20,13 @@ RunFixture::RunFixture(::GameType mode, std::uint32_t seedValue, int level) : se
     Game::RunDialogs::Reset();
     test.engine().AddSystem(input);
     engine::Random::InitState(seed);
+    engine::Prefs::SetInt(Game::Utils::FIRST_PLAYE, 1);  // a player past the first-play guide
     Client::Create()->Init({});
     auto* model = engine::SceneObject::Create("GameModel")->AddComponent<GameModel>();
     model->SetGameType(mode);
     model->SetChallengeLevel(level);
     playfield_test::SetScreenAspect(0.5625f);
-    Game::RegisterPlayfieldTemplates();
+    Game::RegisterGameScene();
     manager = Game::BuildGameScene();
     player = Game::Player::Ins();
 }

@@ -14,6 +14,7 @@
 #include "game/run/AutoPlayer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TextTables.h"
 
 namespace run_test {
 
@@ -42,6 +43,7 @@ public:
     [[nodiscard]] std::string GridText() const;
 
     testing_support::TestEngine test;
+    testing_support::TextTables texts{framework::localization::LanguageEnum::en};
     engine::TweenSystem tweens{test.engine()};
     engine::InputSystem input;
     testing_support::LogCapture log;

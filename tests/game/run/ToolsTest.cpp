@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "game/play/Bomb.h"
 #include "game/play/Cell.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/RunDialogs.h"
 #include "game/run/Utils.h"
 #include "tests/client/HostAnalytics.h"
@@ -147,6 +147,7 @@ TEST_F(ToolsTest, TheHammerChargesOncePerBlowAndBreaksTheBrickThroughTheTouchInp
     EXPECT_TRUE(run.manager->isUsingHarmer);
     Tap(brick->transform()->position());
     EXPECT_EQ(Game::Utils::GetDiamonds(), 150);
+    EXPECT_EQ(run.player->volleyState(), Game::VolleyState::Aiming) << "the tap started no aim";
     Tap(brick->transform()->position());
     EXPECT_EQ(Game::Utils::GetDiamonds(), 150) << "a second tap during the blow neither charges nor strikes";
     EXPECT_TRUE(brick);
@@ -231,6 +232,8 @@ TEST_F(ToolsTest, ARevivalThatEmptiesTheGridEndsNoTurn) {
     EXPECT_EQ(run.manager->NTurn(), turn);
     EXPECT_TRUE(run.manager->Cells().empty());
     EXPECT_EQ(run.manager->BottomRowIndex(), 0);
+    for (const std::string& line : Stats())
+        EXPECT_EQ(line.find("清除一行"), std::string::npos) << "a free clearing sends no tool analytics: " << line;
     EXPECT_EQ(SpendRecords(), 0);
     EXPECT_FALSE(Game::RunDialogs::Result());
     EXPECT_TRUE(run.player->volleyState() == Game::VolleyState::Aiming);

@@ -16,8 +16,9 @@
 #include "foundation/json/JObject.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameModel.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
+#include "ui/audio/AudioManager.h"
 #include "tests/client/HostAnalytics.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TextTables.h"
@@ -234,9 +235,8 @@ TEST_F(UtilsTest, WithoutAClientRootNoVideoIsReadyAndNoInterstitialShows) {
 }
 
 TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
-    std::vector<std::string> audio;
-    ClientCalls::VideoPlayStart = [&] { audio.push_back("mute"); };
-    ClientCalls::VideoPlayCancel = [&] { audio.push_back("unmute"); };
+    ui::AudioManager& music = ui::AudioManager::EnsureCreated();
+    float volumeDuringVideo = -1;
     struct Case {
         const char* reply;
         int rewards;
@@ -248,14 +248,18 @@ TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
                           Case{"skipped", 0, kNotWatched}}) {
         DesktopHost::Instance().Script("showVideoAds", {.reply = c.reply});
         tips.clear();
-        audio.clear();
+        music.MusicPlayer->SetVol(1);
         int rewarded = 0;
         int started = 0;
-        Utils::ShowVideo([&] { ++rewarded; }, [&] { ++started; });
+        Utils::ShowVideo([&] { ++rewarded; }, [&] {
+            ++started;
+            volumeDuringVideo = music.MusicPlayer->Vol();
+        });
         test.StepFrames(3);
         EXPECT_EQ(rewarded, c.rewards) << c.reply;
         EXPECT_EQ(started, 1) << c.reply;
-        EXPECT_EQ(audio, (std::vector<std::string>{"mute", "unmute"})) << c.reply;
+        EXPECT_FLOAT_EQ(volumeDuringVideo, 0) << c.reply;
+        EXPECT_FLOAT_EQ(music.MusicPlayer->Vol(), 1) << c.reply;
         EXPECT_EQ(tips, c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.reply;
     }
 }

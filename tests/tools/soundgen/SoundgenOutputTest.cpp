@@ -14,6 +14,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GeneratedFiles.h"
 #include "tests/support/TempDir.h"
+#include "tools/soundgen/Music.h"
 #include "tools/soundgen/Sounds.h"
 #include "tools/soundgen/WavWriter.h"
 
@@ -67,6 +68,7 @@ TEST(SoundgenOutputTest, RegeneratedFilesEqualTheCommittedOnesByteForByte) {
     ASSERT_EQ(RunSoundgen({out.Path().string()}), 0);
     std::set<std::string> expected;
     for (const soundgen::Sound& sound : soundgen::Sounds()) expected.insert(sound.name + ".wav");
+    for (const soundgen::Sound& sound : soundgen::MusicTracks()) expected.insert(sound.name + ".wav");
     EXPECT_EQ(FilesUnder(out / "Audio"), expected);
     testing_support::ExpectSameFiles(out / "Audio", engine::Resources::ResourcesFolder() / "Audio",
                                      std::vector<std::string>(expected.begin(), expected.end()));
@@ -103,6 +105,33 @@ TEST(SoundgenOutputTest, CommittedClipsAreShortCleanAndNormalised) {
         const auto clip = engine::AudioClip::Load(file.string());
         ASSERT_NE(clip, nullptr);
         EXPECT_NEAR(clip->length(), seconds, 0.001);
+    }
+}
+
+// Every track is a loop of several seconds: no seam where it wraps, no silent stretch, below the effects.
+TEST(SoundgenOutputTest, MusicTracksLoopWithoutASeam) {
+    for (const char* name : {"music0", "music1", "music2"}) {
+        SCOPED_TRACE(name);
+        const auto bytes = ReadBytes(engine::Resources::ResourcesFolder() / "Audio" / (std::string(name) + ".wav"));
+        ASSERT_TRUE(bytes.has_value());
+        const std::vector<std::int16_t> samples = ReadMonoPcm(*bytes);
+        ASSERT_GT(samples.size(), 44100U * 8);
+        EXPECT_LT(samples.size(), 44100U * 14);
+        int peak = 0;
+        for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_NEAR(peak / 32767.0, soundgen::kMusicPeak, 0.001);
+        // The step from the last sample to the first is no larger than steps inside the track.
+        int largestStep = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+        EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
+        // Every quarter second carries sound.
+        const std::size_t window = 44100 / 4;
+        for (std::size_t start = 0; start + window <= samples.size(); start += window) {
+            double energy = 0;
+            for (std::size_t i = start; i < start + window; ++i) energy += static_cast<double>(samples[i]) * samples[i];
+            EXPECT_GT(std::sqrt(energy / window), 300) << "quiet at " << start;
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/play/InputManager.h"
+#include "game/playfield/InputManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -11,9 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/play/Cell.h"
-#include "game/play/PlayHooks.h"
 #include "game/play/PlayMode.h"
 #include "game/play/Player.h"
+#include "game/playfield/GameManager.h"
+#include "game/core/ClientCalls.h"
 
 namespace Game {
 
@@ -43,11 +44,12 @@ engine::Vector3 InputManager::PointerWorldPosition() {
 }
 
 void InputManager::Update() {
-    if (PlayHooks::UsingHammer()) {
+    const GameManager* manager = GameManager::Ins();
+    if (manager && manager->isUsingHarmer) {
         HammerStep();
         return;
     }
-    if (!PlayHooks::PassFirstPlayer()) {
+    if (!ClientCalls::IsPassFirstPlayer()) {
         const float x = engine::Mathf::PingPong(static_cast<float>(engine::Time::time()) * 2.0f, 4.0f) - 2.0f;
         AimAt({x, 0}, kHitTarget);
     }
@@ -77,7 +79,8 @@ void InputManager::HammerStep() {
     if (!engine::Input::GetMouseButtonUp(0)) return;
     engine::Collider2D* touched = engine::Physics2D::OverlapPoint(PointerWorldPosition().ToVector2());
     if (!touched) return;
-    if (Cell* cell = touched->GetComponent<Cell>()) PlayHooks::CallHammerCell(*cell);
+    Cell* cell = touched->GetComponent<Cell>();
+    if (GameManager* manager = GameManager::Ins(); cell && manager) manager->HarmDestoryOneCell(*cell);
 }
 
 void InputManager::OnDestroy() {

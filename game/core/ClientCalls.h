@@ -6,19 +6,17 @@
 
 namespace Game {
 
-// What the game asks of the toast and the music channel. An unset entry answers "not ready":
-// toasts written to the log, music untouched.
+// What the game asks of the toast and of the purchase module's flags. An unset toast is written to
+// the log; without a client root the first-play guide counts as passed and super aim as not owned.
 struct ClientCalls {
     // The toast of the screen layer.
     static inline std::function<void(const std::string& text)> ShowTip;
-    // The music channel while an advert plays.
-    static inline std::function<void()> VideoPlayStart;
-    static inline std::function<void()> VideoPlayCancel;
 
     // The calls with their "not ready" answers.
     static void CallShowTip(const std::string& text);
-    static void CallVideoPlayStart();
-    static void CallVideoPlayCancel();
+    // The purchase module's flags (Client::Ins()->IAP).
+    [[nodiscard]] static bool IsPassFirstPlayer();
+    [[nodiscard]] static bool IsSuperFocus();
 
     // Drops every entry (a test's clean-up).
     static void Reset();

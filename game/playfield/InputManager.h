@@ -4,25 +4,23 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "game/play/SwipeEvent.h"
+#include "game/play/AimEvents.h"
 
 namespace Game {
 
 // The play scene's reader of the primary pointer. Once a frame it turns a press, a drag and a
 // release into the aim events the launcher listens to; while the hammer is active a release over a
-// numbered brick hammers it instead; a player who has not passed the first-play guide sees an aim
+// numbered brick is hammered by the playfield manager instead; a player who has not passed the first-play guide sees an aim
 // that sweeps by itself.
 class InputManager : public engine::Behaviour {
 public:
     static constexpr float kCastLength = 1000.0f;
     static constexpr float kCastRadiusFactor = 0.485f;  // of the launcher's ball collider radius
 
-    // The pointer's world position at a valid press.
-    static inline SwipeEvent<engine::Vector3> OnSwipeStarted;
-    // The first hit of a ball-sized circle cast from the launcher towards the pointer.
-    static inline SwipeEvent<engine::RaycastHit2D> OnSwipe;
-    // The release point minus the launcher's position, z = 0.
-    static inline SwipeEvent<engine::Vector3> OnSwipeEnded;
+    // The aim events it raises (AimEvents).
+    static inline SwipeEvent<engine::Vector3>& OnSwipeStarted = AimEvents::OnSwipeStarted;
+    static inline SwipeEvent<engine::RaycastHit2D>& OnSwipe = AimEvents::OnSwipe;
+    static inline SwipeEvent<engine::Vector3>& OnSwipeEnded = AimEvents::OnSwipeEnded;
 
     // True when the pointer is over a UI element (false without an event system).
     [[nodiscard]] static bool IfTouchUI();

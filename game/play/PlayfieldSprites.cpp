@@ -1,10 +1,11 @@
-#include "game/playfield/PlayfieldSprites.h"
+#include "game/play/PlayfieldSprites.h"
 
 #include <map>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/render/RenderResources.h"
+#include "game/run/Utils.h"
 
 namespace Game {
 namespace {
@@ -38,6 +39,9 @@ const std::map<std::string, AtlasSprite, std::less<>>& Sources() {
         {"XBreaker", {"Cells", "x_breaker"}},
         {"Wall", {"Play", "wall", true}},
         {"Warning", {"Play", "warning"}},
+        {"Spark", {"Play", "spark"}},
+        {"Shard", {"Play", "shard"}},
+        {"Beam", {"Play", "beam"}},
         {"Ball", {"Balls", "0"}},
     };
     return sources;
@@ -89,6 +93,14 @@ std::shared_ptr<engine::Sprite> PlayfieldSprite(std::string_view name) {
     return entry.sprite;
 }
 
-std::shared_ptr<engine::Sprite> BallSkinSprite() { return PlayfieldSprite("Ball"); }
+std::shared_ptr<engine::Sprite> BallSkinSprite() {
+    const std::string name = std::to_string(Utils::GetUsingBallIndex());
+    const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Balls");
+    const auto source = atlas ? atlas->GetSprite(name) : nullptr;
+    if (!source) return PlayfieldSprite("Ball");
+    static Scaled scaled;
+    if (scaled.source != source) scaled = {source, OneUnitWide(*source, false, "Ball" + name)};
+    return scaled.sprite;
+}
 
 }  // namespace Game
