@@ -60,13 +60,17 @@ int RunGame(const Options& options) {
     if (options.seed) engine::Random::InitState(*options.seed);
 
     RegisterScenes(options);
-    StartClient();
+    if (options.scene != "Menu") StartClient();  // the menu layer starts it otherwise
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(options);
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
-    for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
+    engine.SetProfiling(options.profile);
+    for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+        if (options.frames && frame == *options.frames - 1) platform->RequestFrame();  // the one a screenshot saves
         engine.RunFrame();
+    }
     const bool screenshotWritten = options.screenshot.empty() || platform->SaveScreenshot(options.screenshot.string());
+    if (options.profile) std::fputs(engine.profileTotals().Report().c_str(), stdout);
     engine.Shutdown();
     panels.reset();
     engine::Prefs::Close();

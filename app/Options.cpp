@@ -39,6 +39,7 @@ const char* UsageText() {
            "  --autoplay        a scripted player plays one run (in \"Game\" unless --scene names another)\n"
            "                    and the program ends, printing the run's result line\n"
            "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
+           "  --profile         development: print the average time of each phase of a frame at exit\n"
            "  --help            this text\n";
 }
 
@@ -63,6 +64,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.autoplay = true;
         } else if (arg == "--dev-panels") {
             options.devPanels = true;
+        } else if (arg == "--profile") {
+            options.profile = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

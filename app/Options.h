@@ -22,6 +22,7 @@ struct Options {
     std::optional<int> level;          // development: the level number of that run
     bool autoplay = false;             // a scripted player plays one run of the play scene, then the program ends
     bool devPanels = false;            // development: the developer panels (cipher tests, frame counter)
+    bool profile = false;              // development: print the average time of each frame phase at exit
     bool help = false;
 };
 

@@ -35,6 +35,7 @@ void Platform::Attach(engine::Engine& engine) {
     script_.reset();
     engine.Emplace<engine::AudioSystem>(headless_ ? engine::AudioSystem::Mode::Null : engine::AudioSystem::Mode::Device);
     render_ = &engine.Emplace<engine::RenderSystem>(*display_);
+    render_->SetDrawOnDemand(headless_);  // nobody sees a headless frame that is not saved
     engine.Emplace<engine::PrefsSystem>();
 }
 

@@ -1,11 +1,12 @@
 #include "app/Scenes.h"
 
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/Localization.h"
 #include "game/core/GameModel.h"
 #include "game/playfield/PlayScene.h"
+#include "screens/menu/MenuScene.h"
+#include "screens/menu/StartLanguage.h"
 
 namespace app {
 namespace {
@@ -18,17 +19,13 @@ void SetUpDevelopmentRun(const Options& options) {
     if (options.level) model->SetChallengeLevel(*options.level);
 }
 
-// The menu layer's start-up picks the language and loads the text tables; until it runs here the
-// program does the same, with the device language (zh, zht or en, else en).
-void StartUp() {
+// A development scene starts without the menu layer's start-up: the text tables are loaded here
+// in the language it would choose.
+void LoadTextTables() {
     using framework::localization::LanguageEnum;
     using framework::localization::Localization;
     using framework::localization::LString;
-    if (Localization::Language() == LanguageEnum::unkonwn) {
-        const LanguageEnum device = Localization::SystemLang();
-        const bool shipped = device == LanguageEnum::zh || device == LanguageEnum::zht || device == LanguageEnum::en;
-        Localization::Init(shipped ? device : LanguageEnum::en);
-    }
+    if (Localization::Language() == LanguageEnum::unkonwn) Localization::Init(screens::StartLanguage());
     LString::Load_TrevokText();
     LString::Load_ScriptText();
     LString::Load_UIPrefabText();
@@ -37,9 +34,8 @@ void StartUp() {
 }  // namespace
 
 void RegisterScenes(const Options& options) {
-    StartUp();
-    // The start scene; the menu layer fills it once it exists.
-    engine::SceneManager::Register("Menu", [] {});
+    if (options.scene != "Menu") LoadTextTables();
+    screens::RegisterMenuScenes();
     Game::RegisterGameScene();
     SetUpDevelopmentRun(options);
 }

@@ -9,6 +9,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace {
 
@@ -64,6 +67,18 @@ void Client::Finish(const std::function<void()>& cb) {
     engine::Debug::Log("客户端初始化结束");
     if (cb) cb();
     inited_ = true;
+}
+
+void Client::RestartGame() {
+    std::vector<engine::SceneObject*> roots;
+    for (const auto& object : engine::World::Live()->objects())
+        if (object && !object->transform()->parent()) roots.push_back(object.get());
+    for (engine::SceneObject* root : roots) {
+        if (root->isKept()) engine::Debug::Log("RestartGame: destroy " + root->name());
+        engine::Destroy(root);
+    }
+    if (engine::TweenSystem* tweens = engine::TweenSystem::Current()) tweens->KillAll();
+    engine::SceneManager::LoadSceneAsync("Menu");
 }
 
 void Client::Destroy() {

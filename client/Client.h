@@ -49,6 +49,11 @@ public:
 
     [[nodiscard]] const std::vector<BaseModule*>& modList() const { return modList_; }
 
+    // Restarts the whole game: destroys the root objects of the scene and the kept ones (this
+    // root too, at the frame's end), stops every tween and loads "Menu", whose start-up makes a
+    // new root. The old objects' destroy hooks run before the new scene is built.
+    void RestartGame();
+
     // Destroys the client's scene object.
     void Destroy();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <system_error>
 
@@ -64,21 +65,47 @@ size_t Engine::NextLocalIndex() {
 // Update and tweens after routines, so LateUpdate sees every move of the frame; the network and
 // posted closures run after the game's own code; destroyed objects are freed last, after drawing,
 // so anything destroyed during the frame is gone before the next one begins.
+// UI layout runs once, after everything that may move the UI this frame and before drawing.
 void Engine::RunFrame() {
     AdvanceTime();
-    CallSystems([](EngineSystem& s) { s.OnPollEvents(); });
-    RunFixedSteps();
-    world_.FlushStarts();
-    world_.RunUpdate();
-    scheduler_.RunFrameStep();
-    CallSystems([](EngineSystem& s) { s.OnTweens(); });
-    world_.RunLateUpdate();
-    CallSystems([](EngineSystem& s) { s.OnNetworkPoll(); });
-    mainThread_.Drain();
-    CallSystems([](EngineSystem& s) { s.OnRender(); });
-    world_.FreeDestroyed();
-    scenes_.RunPendingLoad();
-    CallSystems([](EngineSystem& s) { s.OnEndOfFrame(); });
+    if (profiling_) lastProfile_ = {};
+    RunPhases();
+    if (profiling_) profileTotals_.Add(lastProfile_);
+}
+
+void Engine::RunPhases() {
+    Phase(FrameProfile::Poll, [&] { CallSystems([](EngineSystem& s) { s.OnPollEvents(); }); });
+    Phase(FrameProfile::Fixed, [&] { RunFixedSteps(); });
+    Phase(FrameProfile::Update, [&] {
+        world_.FlushStarts();
+        world_.RunUpdate();
+    });
+    Phase(FrameProfile::Routines, [&] { scheduler_.RunFrameStep(); });
+    Phase(FrameProfile::Tweens, [&] { CallSystems([](EngineSystem& s) { s.OnTweens(); }); });
+    Phase(FrameProfile::LateUpdate, [&] { world_.RunLateUpdate(); });
+    Phase(FrameProfile::Network, [&] {
+        CallSystems([](EngineSystem& s) { s.OnNetworkPoll(); });
+        mainThread_.Drain();
+    });
+    Phase(FrameProfile::Layout, [&] { CallSystems([](EngineSystem& s) { s.OnLayout(); }); });
+    Phase(FrameProfile::Render, [&] { CallSystems([](EngineSystem& s) { s.OnRender(); }); });
+    Phase(FrameProfile::Teardown, [&] {
+        world_.FreeDestroyed();
+        scenes_.RunPendingLoad();
+        CallSystems([](EngineSystem& s) { s.OnEndOfFrame(); });
+    });
+}
+
+template <class Work>
+void Engine::Phase(FrameProfile::Phase phase, Work work) {
+    if (!profiling_) {
+        work();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    lastProfile_.milliseconds[phase] +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The only place frameCount and the frame's times advance.
@@ -105,7 +132,7 @@ void Engine::RunFixedSteps() {
         world_.FlushStarts();
         world_.RunFixedUpdate();
         const float step = time_.fixedDeltaTime;
-        CallSystems([step](EngineSystem& s) { s.OnFixedStep(step); });
+        Phase(FrameProfile::Physics, [&] { CallSystems([step](EngineSystem& s) { s.OnFixedStep(step); }); });
         scheduler_.RunFixedStep();
         time_.inFixedStep = false;
     }

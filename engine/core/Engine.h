@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -67,6 +68,13 @@ public:
     // From any thread: runs the closure on the main thread in the next network-poll step.
     void PostToMainThread(std::function<void()> action) { mainThread_.Post(std::move(action)); }
 
+    // The time of each phase of RunFrame, measured while profiling is on (off by default): the
+    // last frame's, and the sum over every frame profiled, for the averages.
+    void SetProfiling(bool on) { profiling_ = on; }
+    [[nodiscard]] bool profiling() const { return profiling_; }
+    [[nodiscard]] const FrameProfile& lastFrameProfile() const { return lastProfile_; }
+    [[nodiscard]] const FrameProfileTotals& profileTotals() const { return profileTotals_; }
+
     void SetApplicationPaused(bool paused);
     [[nodiscard]] bool applicationPaused() const { return paused_; }
     // Asks the program's loop to stop after this frame.
@@ -96,6 +104,10 @@ private:
 
     void AdvanceTime();
     void RunFixedSteps();
+    void RunPhases();
+    // Runs one phase of the frame, timed into `phase` while profiling.
+    template <class Work>
+    void Phase(FrameProfile::Phase phase, Work work);
     template <class Hook>
     void CallSystems(Hook hook);
 
@@ -111,6 +123,9 @@ private:
     MainThreadQueue mainThread_;
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
+    bool profiling_ = false;
+    FrameProfile lastProfile_;
+    FrameProfileTotals profileTotals_;
     bool paused_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;

@@ -17,6 +17,8 @@ public:
     virtual void OnTweens() {}
     // After LateUpdate: network polling.
     virtual void OnNetworkPoll() {}
+    // After the network step, before drawing: UI layout, once a frame.
+    virtual void OnLayout() {}
     // Drawing of the frame.
     virtual void OnRender() {}
     // Last step of the frame, after destroyed objects were freed and a pending scene switch ran.

@@ -35,6 +35,8 @@ public:
 
     [[nodiscard]] bool activeSelf() const { return activeSelf_; }
     [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
+    // The root was marked to survive scene loads (DontDestroyOnLoad).
+    [[nodiscard]] bool isKept() const { return kept_; }
     void SetActive(bool active);
 
     [[nodiscard]] const std::string& tag() const { return tag_; }

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -14,11 +15,24 @@ RenderSystem::RenderSystem(Display& display) : display_(&display), presenter_(di
 
 void RenderSystem::OnRender() {
     display_->RefreshScreen();
+    if (drawOnDemand_ && !frameRequested_) return;
+    frameRequested_ = false;
+    Draw();
+    display_->WaitForNextFrame();
+}
+
+void RenderSystem::Draw() {
     SubmitWorld(presenter_.drawList());
     std::vector<RenderView> views;
     for (const Camera* camera : Camera::allCameras()) views.push_back(camera->View());
     presenter_.RenderFrame(std::move(views));
-    display_->WaitForNextFrame();
+    ++framesDrawn_;
+    lastDrawnFrame_ = Time::frameCount();
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+    if (drawOnDemand_ && lastDrawnFrame_ != Time::frameCount()) Draw();
+    return presenter_.SaveScreenshot(path);
 }
 
 void RenderSystem::SubmitWorld(DrawList& list) {

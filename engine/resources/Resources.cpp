@@ -1,8 +1,10 @@
 #include "engine/resources/Resources.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
@@ -11,12 +13,9 @@
 namespace engine {
 namespace {
 
-std::filesystem::path& RootSlot() {
-    static std::filesystem::path root = [] {
-        if (const char* fromEnvironment = std::getenv("BRICKFIELD_ASSETS_DIR"); fromEnvironment && *fromEnvironment)
-            return std::filesystem::path(fromEnvironment);
-        return std::filesystem::path(BRICKFIELD_BUILD_ASSETS_DIR);
-    }();
+// Set by SetAssetsRoot; empty: the folder AssetsFolder finds.
+std::filesystem::path& RootOverride() {
+    static std::filesystem::path root;
     return root;
 }
 
@@ -40,9 +39,11 @@ bool IsSafeRelativePath(std::string_view path) {
 
 }  // namespace
 
-const std::filesystem::path& Resources::AssetsRoot() { return RootSlot(); }
+std::filesystem::path Resources::AssetsRoot() {
+    return RootOverride().empty() ? AssetsFolder() : RootOverride();
+}
 
-void Resources::SetAssetsRoot(std::filesystem::path root) { RootSlot() = std::move(root); }
+void Resources::SetAssetsRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
     std::string error;

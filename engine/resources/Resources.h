@@ -31,8 +31,9 @@ struct ResourceLoader;
 // template tree once per engine. A missing resource returns none and logs a warning; nothing throws.
 class Resources {
 public:
-    // The assets folder: the environment variable BRICKFIELD_ASSETS_DIR, else the build tree's.
-    [[nodiscard]] static const std::filesystem::path& AssetsRoot();
+    // The assets folder: the one SetAssetsRoot set, else the one engine::AssetsFolder finds.
+    [[nodiscard]] static std::filesystem::path AssetsRoot();
+    // Empty: back to the folder found.
     static void SetAssetsRoot(std::filesystem::path root);
     [[nodiscard]] static std::filesystem::path ResourcesFolder() { return AssetsRoot() / "Resources"; }
     [[nodiscard]] static std::filesystem::path StreamingAssetsPath() { return AssetsRoot() / "StreamingAssets"; }

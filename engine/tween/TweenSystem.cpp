@@ -59,6 +59,17 @@ int TweenSystem::activeCount() const {
 
 // Tweens made during the pass (in callbacks) wait for the next frame: the count is taken first.
 // Killed tweens and tweens taken into a sequence leave the list after the pass.
+int TweenSystem::KillAll() {
+    int killed = 0;
+    const std::vector<std::shared_ptr<Tween>> snapshot = tweens_;  // kill callbacks may change the list
+    for (const auto& tween : snapshot) {
+        if (tween->inSequence() || !tween->isActive()) continue;
+        tween->Kill(false);
+        ++killed;
+    }
+    return killed;
+}
+
 void TweenSystem::OnTweens() {
     const float scaled = Time::deltaTime();
     const float real = Time::unscaledDeltaTime();

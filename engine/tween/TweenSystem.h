@@ -33,6 +33,8 @@ public:
     void Add(std::shared_ptr<Tween> tween);
     // Kills the running tweens whose target is `target`; returns how many.
     int KillTarget(const Object* target, bool complete);
+    // Kills every running tween without completing it; returns how many.
+    int KillAll();
     // Running tweens (sequences count once; their parts are not counted).
     [[nodiscard]] int activeCount() const;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 #include <algorithm>
 
@@ -25,6 +26,7 @@ Canvas::Canvas(const Canvas& other)
       overrideSorting_(other.overrideSorting_) {}
 
 void Canvas::OnEnable() {
+    LayoutSystem::Ensure();
     Enabled().push_back(this);
 }
 

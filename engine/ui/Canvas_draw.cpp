@@ -14,7 +14,6 @@ namespace engine {
 // is stable, so they draw in the order they are handed in.
 void Canvas::Submit(DrawList& list, const SortKey& key) {
     if (!isRootCanvas()) return;
-    ForceUpdateCanvases();
     std::vector<GraphicEntry> entries;
     std::uint32_t hierarchy = 0;
     CollectGraphics(*this, hierarchy, entries);

@@ -98,7 +98,6 @@ void EventSystem::SubmitComposition(std::string utf8) {
 // One frame of the pointer: hover, press, drag, release, scroll, then the selected object.
 // The drag runs before the release so the last movement reaches the dragged object.
 void EventSystem::Update() {
-    Canvas::ForceUpdateCanvases();
     const PointerSample sample =
         (source_ ? *source_ : static_cast<IPointerSource&>(inputSource_)).SamplePointer();
     pointer_.delta = hasPosition_ ? sample.position - pointer_.position : Vector2::Zero();

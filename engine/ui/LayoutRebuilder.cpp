@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 #include <algorithm>
 #include <vector>
@@ -56,6 +57,7 @@ void LayOutTree(SceneObject& root) {
 }  // namespace
 
 void LayoutRebuilder::Register(Component& controller) {
+    LayoutSystem::Ensure();
     Registered().push_back(&controller);
 }
 

@@ -1,10 +1,10 @@
 #include "foundation/security/KeyAssetLoader.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 
 #include "engine/core/FileRead.h"
+#include "engine/core/AssetsFolder.h"
 
 namespace foundation {
 namespace {
@@ -17,12 +17,6 @@ struct LoaderState {
 LoaderState& State() {
     static LoaderState state;
     return state;
-}
-
-std::filesystem::path AssetsFolder() {
-    const char* fromEnvironment = std::getenv("BRICKFIELD_ASSETS_DIR");
-    if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
-    return BRICKFIELD_ASSETS_DIR;
 }
 
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
@@ -49,7 +43,7 @@ std::optional<std::string> KeyAssets::Load(const std::string& path) {
 }
 
 std::optional<std::string> KeyAssets::LoadFromAssetsFolder(const std::string& path) {
-    const std::filesystem::path base = AssetsFolder() / "Resources" / path;
+    const std::filesystem::path base = engine::AssetsFolder() / "Resources" / path;
     for (const char* extension : {".txt", ".bytes"}) {
         std::filesystem::path file = base;
         file += extension;

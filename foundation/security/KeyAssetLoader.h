@@ -10,8 +10,8 @@ namespace foundation {
 using KeyAssetLoader = std::function<std::optional<std::string>(const std::string& path)>;
 
 // Where the ciphers read their key assets from. By default the files Resources/<path>.txt, else
-// Resources/<path>.bytes, of the assets folder: $BRICKFIELD_ASSETS_DIR when set, otherwise the
-// folder the build was configured with. The engine's resource loader plugs in with SetLoader.
+// Resources/<path>.bytes, of the assets folder that engine::AssetsFolder finds (the resource
+// loader's too). The engine's resource loader plugs in with SetLoader.
 class KeyAssets {
 public:
     // Replaces the loader; an empty function restores the default one. Call it at start-up.

@@ -57,6 +57,15 @@ void HttpManager::Post(const std::string& url, const std::vector<engine::HttpFor
                     std::move(onProgress), timeOut);
 }
 
+void HttpManager::GetFile(const std::string& url, const std::filesystem::path& file, OnHttpResponse onResponse,
+                          OnProgress onProgress, float timeOut) {
+    HttpManager* manager = ins();
+    engine::HttpRequestOptions options = manager->TransportOptions();
+    options.downloadPath = file;
+    manager->Record(manager->client_.Get(url, std::move(options)), std::move(onResponse), std::move(onProgress),
+                    timeOut);
+}
+
 void HttpManager::SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress) {
     Get(url, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
 }

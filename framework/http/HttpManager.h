@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,10 @@ public:
     static void Get(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress, float TimeOut);
     static void Post(const std::string& url, const std::vector<engine::HttpFormField>& form,
                      OnHttpResponse onResponse, OnProgress onProgress, float timeOut);
+    // GET whose body is written to `file` (put in place only when the transfer succeeded), with
+    // no size limit; the response's text is then empty.
+    static void GetFile(const std::string& url, const std::filesystem::path& file, OnHttpResponse onResponse,
+                        OnProgress onProgress, float timeOut);
     // The same with the 20-second time-out.
     static void SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress = nullptr);
     static void SimplePost(const std::string& url, const std::vector<engine::HttpFormField>& form,

@@ -49,7 +49,9 @@ TEST(OptionsTest, RunModeAndLevelAreDevelopmentChoices) {
 
 TEST(OptionsTest, AutoplayStartsInThePlaySceneUnlessAnotherIsNamed) {
     EXPECT_FALSE(Parse({})->autoplay);
-    auto options = Parse({"--headless", "--autoplay", "--mode", "Classic", "--seed", "1"});
+    auto options = Parse({"--headless", "--autoplay", "--mode", "Classic", "--seed", "1", "--profile"});
+    EXPECT_TRUE(options->profile);
+    EXPECT_FALSE(Parse({})->profile);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->autoplay);
     EXPECT_EQ(options->scene, "Game");

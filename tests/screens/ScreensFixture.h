@@ -16,7 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/run/ClientCalls.h"
+#include "game/core/ClientCalls.h"
 #include "tests/client/ServicesFixture.h"
 #include "tests/client/native/ClickButton.h"
 #include "tests/support/TextTables.h"

@@ -3,6 +3,7 @@
 #include "tools/spritegen/Atlas.h"
 #include "tools/spritegen/BallArt.h"
 #include "tools/spritegen/CellArt.h"
+#include "tools/spritegen/MenuArt.h"
 #include "tools/spritegen/PickupArt.h"
 #include "tools/spritegen/PlayArt.h"
 #include "tools/spritegen/PngWriter.h"
@@ -31,6 +32,7 @@ const AtlasSource kAtlases[] = {
     {"Cells", &CellSprites, kCellPixels},
     {"Play", &PlaySprites, kPlayPixelsPerUnit},
     {"Balls", &BallSprites, kBallPixelsPerUnit},
+    {"Menu", &MenuSprites, kMenuPixelsPerUnit},
     {"IAPImage", &ShopSprites, kShopPixelsPerUnit},
 };
 

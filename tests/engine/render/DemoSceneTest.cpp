@@ -12,16 +12,19 @@
 
 namespace {
 
-// The demo scene after 12 frames (the burst spreading out), drawn on `display`.
-std::shared_ptr<engine::Texture> DemoFrame(engine::Display& display) {
+// The demo scene after 12 frames (the burst spreading out), drawn on `display`; with
+// `framesDrawn`, drawn on demand and the count of frames drawn kept there.
+std::shared_ptr<engine::Texture> DemoFrame(engine::Display& display, long* framesDrawn = nullptr) {
     testing_support::TestEngine test;
     engine::RenderSystem render(display);
+    render.SetDrawOnDemand(framesDrawn != nullptr);
     test.engine().AddSystem(render);
     render_test::BuildDemoScene();
     test.StepFrames(12);
     testing_support::TempDir dir;
     const auto path = (dir / "demo.png").string();
     EXPECT_TRUE(render.SaveScreenshot(path));
+    if (framesDrawn) *framesDrawn = render.framesDrawn();
     test.engine().RemoveSystem(render);
     return engine::Texture::LoadPng(path);
 }
@@ -38,6 +41,22 @@ TEST(DemoScene, HeadlessScreenshotShowsSpritesTextAndParticles) {
     const std::uint32_t red = frame->PixelAt(36, 104);
     EXPECT_GT(render_test::Red(red), 200);
     EXPECT_LT(render_test::Green(red), 120);
+}
+
+// Drawing on demand draws no frame but the one saved, and that one is the frame drawn when every
+// frame is drawn.
+TEST(DemoScene, OnDemandDrawsOnlyTheSavedFrameAndTheSamePixels) {
+    auto display = engine::Display::Create({.mode = engine::DisplayMode::Headless, .width = 270, .height = 480});
+    ASSERT_TRUE(display);
+    const auto everyFrame = DemoFrame(*display);
+    long framesDrawn = -1;
+    const auto onDemand = DemoFrame(*display, &framesDrawn);
+    ASSERT_TRUE(everyFrame && onDemand);
+    EXPECT_EQ(framesDrawn, 1);
+    int differing = 0;
+    for (int y = 0; y < onDemand->height(); ++y)
+        for (int x = 0; x < onDemand->width(); ++x) differing += everyFrame->PixelAt(x, y) != onDemand->PixelAt(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(DemoScene, WindowAndHeadlessDrawTheSameFrame) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -91,4 +95,36 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     grid->SetChildAlignment(TextAnchor::LowerRight);
     LayoutRebuilder::RebuildAll();
     EXPECT_EQ(Placed(cells[0]), Rect(440, 320, 100, 80));
+}
+
+namespace {
+
+// Counts its layout passes per axis.
+struct CountingController final : Behaviour, ILayoutController {
+    std::array<int, 2> passes{};
+    void OnEnable() override { LayoutRebuilder::Register(*this); }
+    void OnDisable() override { LayoutRebuilder::Unregister(*this); }
+    void SetLayout(int axis) override { ++passes[axis & 1]; }
+    [[nodiscard]] bool ControlsChildren() const override { return true; }
+};
+
+}  // namespace
+
+// Two root canvases, an event system and a drawing render system: the layout still runs once a
+// frame, in its own step.
+TEST(LayoutStepTest, LayoutRunsOncePerFrameWhateverDrawsOrPoints) {
+    ui_test::UiScene scene;
+    auto display = Display::Create({.mode = DisplayMode::Headless, .width = 54, .height = 96});
+    RenderSystem render(*display);
+    scene.test.engine().AddSystem(render);
+    SceneObject* second = SceneObject::CreateWith<RectTransform>("Second canvas");
+    second->AddComponent<Canvas>()->SetWorldCamera(scene.canvas->worldCamera());
+    auto* counter = AddRect(scene.canvas->transform(), "counted", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                        ->sceneObject()
+                        ->AddComponent<CountingController>();
+    scene.test.StepFrames(1);
+    counter->passes = {};
+    scene.test.StepFrames(5);
+    EXPECT_EQ(counter->passes, (std::array<int, 2>{5, 5}));
+    scene.test.engine().RemoveSystem(render);
 }
