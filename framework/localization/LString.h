@@ -127,10 +127,9 @@ public:
     static constexpr std::string_view DailySignDialog_Sign_Text = "DailySignDialog_Sign_Text";
     static constexpr std::string_view DailySignDialog_Double_Text = "DailySignDialog_Double_Text";
     static constexpr std::string_view BeginnerGuid2Dialog_Tip = "BeginnerGuid2Dialog_Tip";
-    static constexpr std::string_view BeginnerGuid3Dialog_Tip = "BeginnerGuid3Dialog_Tip";
 
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 109> AllKeys = {
+    static constexpr std::array<std::string_view, 108> AllKeys = {
         TrevokAdDialog_Content_BtnReward_Text,
         Orlent_Login_Title,
         Orlent_Login_UserName_UserNameInit,
@@ -239,7 +238,6 @@ public:
         DailySignDialog_Sign_Text,
         DailySignDialog_Double_Text,
         BeginnerGuid2Dialog_Tip,
-        BeginnerGuid3Dialog_Tip,
 };
 };
 

@@ -16,6 +16,7 @@
 #include "client/analytics/StatEvent.h"
 #include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
+#include "screens/guide/BeginnerGuid1Dialog.h"
 #include "screens/main/LevelItem.h"
 #include "screens/main/LevelList.h"
 #include "screens/main/MainBGManager.h"
@@ -74,7 +75,7 @@ void MainBoard::OnUIShow(const ui::ShowArgs&) {
         if (auto* scroll = grid->sceneObject()->GetComponent<engine::ScrollRect>())
             scroll->SetEnabled(Game::ClientCalls::IsPassFirstPlayer());
     }
-    // A first player's guide opens over the grid (its dialog is not part of the game yet).
+    if (!Game::ClientCalls::IsPassFirstPlayer()) BeginnerGuid1Dialog::Show();
 }
 
 void MainBoard::OnUIPause(bool cover) {
