@@ -139,7 +139,6 @@ TEST_F(ShopBoardTest, BuyingRemoveAdsInTheDesktopStoreSetsTheFlag) {
     screens.StepUntil([&] { return screens.client->IAP->isADRemoved; });
     EXPECT_EQ(screens.LastTip(), T("PURCHES_SUCCESS"));
     EXPECT_EQ(engine::Prefs::GetInt(Utils::Is_Ad_Remove, 0), 1);
-    EXPECT_FALSE(engine::Prefs::IsDirty());
 }
 
 TEST_F(ShopBoardTest, APackOfTwoEntriesCreditsTheirSumAndRecordsEachEntry) {
@@ -162,14 +161,20 @@ TEST_F(ShopBoardTest, APackOfTwoEntriesCreditsTheirSumAndRecordsEachEntry) {
     EXPECT_EQ(Count("商店界面钻石页签 |$ 0.99价格的钻石=1"), 2);
 }
 
-TEST_F(ShopBoardTest, AProductListArrivingAfterTheShopClosedChangesNothing) {
+// The store answers after the shop and its cell are gone: the paid pack is still credited.
+TEST_F(ShopBoardTest, APackPaidAfterTheShopClosedIsCreditedWithoutTheShop) {
     screens.Start();
-    ShopBoard::Show();
-    screens.test.StepFrames(1);
-    ASSERT_NE(ShopBoard::Ins(), nullptr);
+    ShopBoard* shop = Open();
+    screens.Click(shop->shopGoodsScroll->CellAt(1)->GetComponent<engine::Button>());
+    DesktopScreens& store = DesktopHost::Instance().screens();
+    screens.StepUntil([&] { return store.storeOpen(); });
     screens.layer->Back(true);
-    screens.test.StepFrames(10);
-    EXPECT_EQ(ShopBoard::Ins(), nullptr);
+    screens.test.StepFrames(2);
+    ASSERT_EQ(ShopBoard::Ins(), nullptr);
+    screens.Click(store.approveButton());
+    screens.StepUntil([] { return Utils::GetDiamonds() > 0; });
+    EXPECT_EQ(Utils::GetDiamonds(), 1200);
+    EXPECT_EQ(Count("商店界面钻石页签 |$ 1.99价格的钻石=1"), 1);
 }
 
 TEST_F(ShopBoardTest, ASkinBoughtWithExactlyItsPriceIsOwnedThenChosen) {

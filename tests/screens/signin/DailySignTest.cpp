@@ -134,6 +134,7 @@ TEST_F(DailySignTest, AMissedDayStartsAgainAtDayOne) {
     SetNow(Local(2027, 3, 1, 23, 59));
     DailySign* sign = MakeSeries();
     Open()->signBtn->Press();
+    EXPECT_FALSE(engine::Prefs::IsDirty()) << "the sign-in reached the prefs file at once";
     Close();
     SetNow(Local(2027, 3, 2, 20, 0));
     Open()->signBtn->Press();
