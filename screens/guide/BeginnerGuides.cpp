@@ -11,9 +11,10 @@
 
 namespace {
 
+// A play scene started on its own (a development run) has no menu layer: the guide is skipped.
 void OverlayAlone(const char* path) {
     if (ui::UIModBase* layer = ui::MenuLayer::Mod()) layer->Overlay({path}, {});
-    else engine::Debug::LogError(std::string("beginner guide: there is no menu layer to open ") + path + " on");
+    else engine::Debug::LogWarning(std::string("beginner guide: there is no menu layer to open ") + path + " on");
 }
 
 }  // namespace

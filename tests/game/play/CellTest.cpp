@@ -13,7 +13,6 @@
 #include "tests/client/HostAnalytics.h"
 #include "game/core/ClientCalls.h"
 #include "game/play/Pickups.h"
-#include "tests/client/HostAnalytics.h"
 #include "tests/game/play/PlayArena.h"
 
 using play_test::PlayArena;

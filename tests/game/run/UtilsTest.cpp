@@ -18,8 +18,8 @@
 #include "game/core/GameModel.h"
 #include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
-#include "tests/client/HostAnalytics.h"
 #include "ui/audio/AudioManager.h"
+#include "tests/client/HostAnalytics.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TextTables.h"
 
@@ -249,7 +249,6 @@ TEST_F(UtilsTest, AVideoRewardsOnlyWhenTheReplySaysItWasWatched) {
         DesktopHost::Instance().Script("showVideoAds", {.reply = c.reply});
         tips.clear();
         music.MusicPlayer->SetVol(1);
-        float volumeDuringVideo = -1;
         int rewarded = 0;
         int started = 0;
         Utils::ShowVideo([&] { ++rewarded; }, [&] {
