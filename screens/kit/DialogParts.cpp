@@ -1,52 +1,21 @@
 #include "screens/kit/DialogParts.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/SceneObject.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/TextHelper.h"
+#include "game/playfield/HudWidgets.h"
 
 namespace dialog_parts {
-namespace {
 
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr int kCorner = 28;  // pixels of the rounded corner
-constexpr int kEdge = 2 * kCorner + 8;
-
-// A white box with anti-aliased round corners, sliced so it stretches to any size.
-std::shared_ptr<engine::Sprite> RoundedSprite() {
-    std::vector<std::uint8_t> pixels;
-    pixels.reserve(kEdge * kEdge * 4);
-    const float r = kCorner;
-    for (int y = 0; y < kEdge; ++y) {
-        for (int x = 0; x < kEdge; ++x) {
-            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-            const float cx = std::clamp(px, r, kEdge - r), cy = std::clamp(py, r, kEdge - r);
-            const float alpha = std::clamp(r - std::hypot(px - cx, py - cy) + 0.5f, 0.0f, 1.0f);
-            pixels.insert(pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(alpha * 255)});
-        }
-    }
-    return engine::Sprite::Create({.texture = engine::Texture::FromPixels(kEdge, kEdge, pixels, "rounded"),
-                                   .border = {r, r, r, r},
-                                   .name = "rounded"});
-}
-
-}  // namespace
-
 RectTransform* Rect(engine::Transform* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
                     Vector2 position, Vector2 size) {
-    auto* rect = RectTransform::Of(engine::SceneObject::CreateWith<RectTransform>(name));
-    if (parent) rect->SetParent(parent, false);
+    RectTransform* rect = Game::hud::AddRect(parent, name, {.position = position, .size = size});
     rect->SetAnchors(anchorMin, anchorMax);
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
@@ -54,17 +23,15 @@ RectTransform* Rect(engine::Transform* parent, const std::string& name, Vector2 
 }
 
 RectTransform* Box(engine::Transform* parent, const std::string& name, Vector2 position, Vector2 size) {
-    return Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return Game::hud::AddRect(parent, name, {.position = position, .size = size});
 }
 
-RectTransform* Stretch(engine::Transform* parent, const std::string& name) {
-    return Rect(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-}
+RectTransform* Stretch(engine::Transform* parent, const std::string& name) { return Game::hud::AddFill(parent, name); }
 
 engine::Image* Fill(RectTransform* rect, engine::Color color, bool rounded) {
     auto* image = rect->sceneObject()->AddComponent<engine::Image>();
     if (rounded) {
-        image->SetSprite(RoundedSprite());
+        image->SetSprite(Game::hud::PanelSprite());
         image->SetType(engine::Image::Type::Sliced);
     }
     image->SetColor(color);

@@ -1,31 +1,31 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "game/playfield/HudWidgets.h"
 
 namespace engine {
 class Button;
 class Image;
 class RectTransform;
-class Sprite;
 class Text;
 class Transform;
 }  // namespace engine
 
-// Parts of the screens' templates in canvas units of the 1080 × 1920 reference: rounded panels
-// and buttons in the play field's night colours, labels, labels from the text tables.
+// Parts of the shop's, settings', sign-in's and guides' templates in canvas units of the
+// 1080 × 1920 reference, on the HUD's builders: its rounded panel in the play field's night
+// colours, labels, labels from the text tables.
 namespace dialog_parts {
 
 inline constexpr engine::Color kNight{0.086f, 0.102f, 0.153f, 1};
 inline constexpr engine::Color kPanel{0.13f, 0.16f, 0.28f, 1};
 inline constexpr engine::Color kRaised{0.20f, 0.24f, 0.40f, 1};
-inline constexpr engine::Color kInk{1, 1, 1, 1};
-inline constexpr engine::Color kMuted{0.70f, 0.75f, 0.88f, 1};
-inline constexpr engine::Color kGold{1.0f, 0.80f, 0.26f, 1};
+using Game::hud::kGold;
+using Game::hud::kInk;
+inline constexpr engine::Color kMuted = Game::hud::kMutedInk;
 inline constexpr engine::Color kGreen{0.25f, 0.78f, 0.46f, 1};
 inline constexpr engine::Color kRed{0.93f, 0.33f, 0.36f, 1};
 inline constexpr engine::Color kShade{0, 0, 0, 0.6f};

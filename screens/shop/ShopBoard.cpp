@@ -5,7 +5,6 @@
 #include "client/Client.h"
 #include "client/analytics/StatEvent.h"
 #include "client/iap/IAPModule.h"
-#include "ui/widgets/MenuLayer.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderResources.h"
@@ -22,6 +21,7 @@
 #include "screens/shop/ShopDiamondItem.h"
 #include "ui/effects/UIGrey.h"
 #include "ui/widgets/CommonTip.h"
+#include "ui/widgets/MenuLayer.h"
 
 namespace {
 

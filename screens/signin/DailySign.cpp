@@ -1,6 +1,5 @@
 #include "screens/signin/DailySign.h"
 
-#include <ctime>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -53,22 +52,11 @@ void DailySign::SetDayNum(std::int32_t value) {
     engine::Prefs::Save();
 }
 
-std::int64_t DailySign::YesterdayStamp(std::int64_t today) {
-    const std::time_t lastSecondOfYesterday = static_cast<std::time_t>(today - 1);
-    std::tm local{};
-    localtime_r(&lastSecondOfYesterday, &local);
-    local.tm_hour = 0;
-    local.tm_min = 0;
-    local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local));
-}
-
 DailyStatus DailySign::Status() const {
     if (_lastSignTime == 0) return DailyStatus::CanGet;
     const std::int64_t today = ui::TimeUtil::TodayStamp();
     if (_lastSignTime >= today) return DailyStatus::AlreadyGet;
-    if (_lastSignTime >= YesterdayStamp(today)) return DailyStatus::CanGet;
+    if (_lastSignTime >= ui::TimeUtil::MidnightOf(today - 1)) return DailyStatus::CanGet;  // yesterday
     return DailyStatus::Break;
 }
 

@@ -33,9 +33,6 @@ public:
     // After a full series, the first unsigned day starts it again.
     void CheckSign();
 
-    // The local midnight of the day before the day that begins at `today`.
-    [[nodiscard]] static std::int64_t YesterdayStamp(std::int64_t today);
-
 private:
     engine::Routine OpenWhenDue();
 
