@@ -5,12 +5,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LString.h"
 #include "screens/kit/DialogParts.h"
 #include "screens/settings/LangItem.h"
 #include "screens/settings/SettingDialog.h"
+#include "ui/widgets/MenuLayer.h"
 
 namespace {
 
@@ -51,6 +53,10 @@ engine::SceneObject* BuildSettingDialog() {
     auto* dialog = root->sceneObject()->AddComponent<SettingDialog>();
     RectTransform* panel = Box(root, "dialogBG", {0, 0}, {900, 1240});
     Fill(panel, kPanel);
+    // Closing is the menu layer's back step.
+    engine::Button* close = MakeButton(panel, "CloseBtn", {}, {400, 590}, {110, 110}, kRaised);
+    Label(Stretch(close->transform(), "Text"), "X", 52, kInk);
+    close->AddClickListener([] { ui::MenuLayer::Back(); });
 
     RectTransform* sound = Box(panel, "Sound", {0, 460}, {780, 120});
     KeyLabel(Box(sound, "Text", {-200, 0}, {380, 110}), LString::SettingDialog_Buttons_Sound_Text, 48, kInk);

@@ -6,12 +6,14 @@
 #include "engine/render/RenderResources.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/json/NumberText.h"
 #include "framework/localization/LString.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "screens/kit/DialogParts.h"
 #include "screens/signin/DailySignDialog.h"
+#include "ui/widgets/MenuLayer.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ engine::SceneObject* BuildDailySignDialog() {
     auto* dialog = root->sceneObject()->AddComponent<DailySignDialog>();
     RectTransform* panel = Box(root, "dialogBG", {0, 0}, {960, 1300});
     Fill(panel, kPanel);
+    // Closing is the menu layer's back step.
+    engine::Button* close = MakeButton(panel, "CloseBtn", {}, {400, 570}, {110, 110}, kRaised);
+    Label(Stretch(close->transform(), "Text"), "X", 52, kInk);
+    close->AddClickListener([] { ui::MenuLayer::Back(); });
     KeyLabel(Box(panel, "title", {0, 560}, {900, 110}), LString::DailySignDialog_Title, 70, kGold);
     RectTransform* grid = Box(panel, "Days", {0, 80}, {900, 800});
     for (int d = 1; d <= 7; ++d) dialog->days.push_back(DayCell(grid, d));

@@ -232,7 +232,7 @@ TEST_F(DailySignTest, APlayerBeforeTheFirstPlayNeverSeesTheDialog) {
     EXPECT_EQ(Open(), nullptr);
 }
 
-TEST_F(DailySignTest, Screenshot) {
+TEST_F(DailySignTest, ScreenshotAndClose) {
     SetNow(Local(2027, 7, 3, 10, 0));
     foundation::EncryptedPrefs::SetLong("LastSignTime", Local(2027, 7, 2, 10, 0));
     foundation::EncryptedPrefs::SetInt("SignDayNum", 2);
@@ -242,6 +242,15 @@ TEST_F(DailySignTest, Screenshot) {
     const auto shot = ui_test::Screenshot(*screens.render, "daily-sign.png");
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width(), 540);
+
+    // Its close button is one back step, which hides the banner it showed.
+    DesktopHost::Instance().StartRecordingCalls();
+    engine::Transform* close = DailySignDialog::Ins()->transform()->Find("dialogBG/CloseBtn");
+    ASSERT_NE(close, nullptr);
+    screens.Click(close->sceneObject()->GetComponent<engine::Button>());
+    EXPECT_EQ(DailySignDialog::Ins(), nullptr);
+    const auto& calls = DesktopHost::Instance().calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "hideBannerAds"), calls.end());
 }
 
 }  // namespace
