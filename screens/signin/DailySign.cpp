@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/json/NumberText.h"
 #include "foundation/security/EncryptedPrefs.h"
+#include "framework/resources/UResources.h"
 #include "game/run/Utils.h"
 #include "screens/signin/DailySignDialog.h"
 #include "ui/widgets/TimeUtil.h"
@@ -25,7 +26,7 @@ void DailySign::Awake() {
     foundation::Singleton<DailySign>::Awake();
     _lastSignTime = EncryptedPrefs::GetLong(Key(Utils::LastSignTime), 0);
     _dayNum = EncryptedPrefs::GetInt(Key(Utils::SignDayNum), 0);
-    const auto asset = engine::Resources::LoadText("Config");
+    const auto asset = framework::UResources::Load<engine::TextAsset>("Config");
     if (!asset) engine::Debug::LogError("DailySign: the text asset \"Config\" is missing; sign-ins give no diamonds");
     _config = JObject::OptParse(asset ? asset->text : "{}");
     const auto reward = (*_config)["SignReward"];

@@ -129,6 +129,16 @@ TEST_F(ShopBoardTest, RestoreRestoresEachGoodNotYetOwned) {
     }
 }
 
+TEST_F(ShopBoardTest, AWatchedVideoGivesAHundredDiamonds) {
+    screens.Start();
+    ShopBoard* shop = Open();
+    DesktopHost::Instance().Script("showVideoAds", {.reply = R"({"Status":true})"});
+    screens.Click(shop->watchAdBtn.Get());
+    screens.StepUntil([] { return Utils::GetDiamonds() > 0; });
+    EXPECT_EQ(Utils::GetDiamonds(), 100);
+    EXPECT_EQ(Count("商店界面钻石页签 |看广告获取钻石=1"), 1);
+}
+
 TEST_F(ShopBoardTest, BuyingRemoveAdsInTheDesktopStoreSetsTheFlag) {
     screens.Start();
     ShopBoard* shop = Open();
