@@ -29,6 +29,17 @@ bool HasDisplay() {
 
 }  // namespace
 
+void SetUpGame(engine::Engine& engine, Platform& platform, const Options& options) {
+    engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
+    engine::Prefs::Open(options.dataDir / "prefs.txt");
+    platform.Attach(engine);
+    engine.Emplace<engine::TweenSystem>(engine);
+    if (options.seed) engine::Random::InitState(*options.seed);
+    engine.SetProfiling(options.profile);
+    RegisterScenes(options);
+    if (options.scene != "Menu") StartClient();  // the menu layer's start-up starts it otherwise
+}
+
 int RunGame(const Options& options) {
     if (!options.headless && !HasDisplay()) {
         std::fputs("brickfield: no display found (DISPLAY is not set); run with --headless\n", stderr);
@@ -51,20 +62,12 @@ int RunGame(const Options& options) {
     else
         clock = std::make_unique<engine::RealClock>();
     engine::Engine engine({.clock = std::move(clock), .dataPath = options.dataDir, .fixedDeltaTime = 0.02f});
-    engine::Debug::SetLogFile((options.dataDir / "brickfield.log").string());
-    engine::Prefs::Open(options.dataDir / "prefs.txt");
-    platform->Attach(engine);
-    engine.Emplace<engine::TweenSystem>(engine);
+    SetUpGame(engine, *platform, options);
     std::optional<DeveloperPanels> panels;
     if (auto* render = engine.Find<engine::RenderSystem>(); render && options.devPanels) panels.emplace(*render);
-    if (options.seed) engine::Random::InitState(*options.seed);
-
-    RegisterScenes(options);
-    if (options.scene != "Menu") StartClient();  // the menu layer starts it otherwise
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(options);
     if (!engine::SceneManager::LoadSceneAsync(options.scene)) return 1;
-    engine.SetProfiling(options.profile);
     for (int frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame) {
         if (options.frames && frame == *options.frames - 1) platform->RequestFrame();  // the one a screenshot saves
         engine.RunFrame();

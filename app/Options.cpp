@@ -36,10 +36,10 @@ const char* UsageText() {
            "  --level N         development: the run's level number, 1 to 439\n"
            "  --screenshot FILE write the last frame to FILE as PNG (with --frames N)\n"
            "  --input-script FILE  replay the timed pointer and key events of FILE\n"
-           "  --autoplay        a scripted player plays one run (in \"Game\" unless --scene names another)\n"
-           "                    and the program ends, printing the run's result line\n"
-           "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
+           "  --autoplay        development: a scripted player plays one run (in \"Game\" unless --scene\n"
+           "                    names another) and the program ends, printing the run's result line\n"
            "  --profile         development: print the average time of each phase of a frame at exit\n"
+           "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
            "  --help            this text\n";
 }
 
@@ -62,10 +62,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
-        } else if (arg == "--dev-panels") {
-            options.devPanels = true;
         } else if (arg == "--profile") {
             options.profile = true;
+        } else if (arg == "--dev-panels") {
+            options.devPanels = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

@@ -21,8 +21,8 @@ struct Options {
     std::optional<::GameType> mode;    // development: the mode of the run the play scene plays
     std::optional<int> level;          // development: the level number of that run
     bool autoplay = false;             // a scripted player plays one run of the play scene, then the program ends
-    bool devPanels = false;            // development: the developer panels (cipher tests, frame counter)
     bool profile = false;              // development: print the average time of each frame phase at exit
+    bool devPanels = false;            // development: the developer panels (cipher tests, frame counter)
     bool help = false;
 };
 

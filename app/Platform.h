@@ -24,7 +24,6 @@ public:
 
     // Makes the engine's systems in frame order: input first, prefs last.
     void Attach(engine::Engine& engine);
-    [[nodiscard]] engine::RenderSystem& render() { return *render_; }
     // Headless, frames are drawn only when asked for (or for a screenshot): asks for the next one.
     void RequestFrame() {
         if (render_) render_->RequestFrame();

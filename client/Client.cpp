@@ -2,10 +2,13 @@
 
 #include "client/AsyncExt.h"
 #include "client/EventModule.h"
+#include "client/account/LoginModule.h"
 #include "client/ads/AdsModule.h"
 #include "client/analytics/AnalytcsModule.h"
 #include "client/iap/IAPModule.h"
 #include "client/native/NativeModule.h"
+#include "client/notify/NotificationModule.h"
+#include "client/wordfilter/WordFilterModule.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
@@ -40,12 +43,15 @@ bool Client::IsInited() {
 }
 
 void Client::AddModules() {
-    // Start order; the services not built yet join this list where their turn is.
+    // Start order.
     Native = AddModule<NativeModule>();
     Event = AddModule<EventModule>();
     Ads = AddModule<AdsModule>();
     Analytcs = AddModule<AnalytcsModule>();
+    Login = AddModule<LoginModule>();
     IAP = AddModule<IAPModule>();
+    Notification = AddModule<NotificationModule>();
+    WordFilter = AddModule<WordFilterModule>();
 }
 
 void Client::Init(std::function<void()> cb) {
@@ -86,6 +92,14 @@ void Client::Destroy() {
 }
 
 void Client::Awake() { Config = ClientConfig::Load(); }
+
+void Client::OnApplicationPause(bool paused) {
+    if (!IsInited()) return;
+    if (paused)
+        Notification->Register();
+    else
+        Notification->Clean();
+}
 
 void Client::OnDestroy() {
     for (BaseModule* module : modList_) {

@@ -14,7 +14,10 @@ class AdsModule;
 class AnalytcsModule;
 class EventModule;
 class IAPModule;
+class LoginModule;
 class NativeModule;
+class NotificationModule;
+class WordFilterModule;
 
 // The client root: the one object through which the game reaches its services. It lives on the
 // kept scene object "Client", owns the modules and starts them strictly one after another.
@@ -62,13 +65,18 @@ public:
     // Destroys every module in start order (a module that throws is logged and the rest still
     // run), then clears Ins when it is this root.
     void OnDestroy() override;
+    // Once started: schedules the notifications on pause, clears them on resume.
+    void OnApplicationPause(bool paused) override;
 
     std::unique_ptr<ClientConfig> Config;  // loaded when the component is created
     NativeModule* Native = nullptr;        // host bridge
     EventModule* Event = nullptr;          // event bus
     AdsModule* Ads = nullptr;              // adverts
     AnalytcsModule* Analytcs = nullptr;    // analytics and the game-center start
+    LoginModule* Login = nullptr;          // account login
     IAPModule* IAP = nullptr;              // purchases
+    NotificationModule* Notification = nullptr;  // local notifications
+    WordFilterModule* WordFilter = nullptr;      // word list and filter
 
 private:
     void Finish(const std::function<void()>& cb);

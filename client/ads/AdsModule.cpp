@@ -4,11 +4,16 @@
 
 #include "client/Client.h"
 #include "client/iap/IAPModule.h"
+#include "client/ownads/TrevokAdDialog.h"
+#include "client/ownads/TrevokAdInfo.h"
+#include "client/ownads/TrevokAds.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/json/NumberText.h"
+#include "ui/widgets/CommonTip.h"
+#include "ui/widgets/WaitTip.h"
 
 namespace {
 
@@ -59,11 +64,54 @@ void AdsModule::Init(std::function<void()> cb) {
     if (NativeModule* native = Native()) native->InitAds();
 }
 
+AdsModule::AdsModule() = default;
+AdsModule::~AdsModule() = default;
+
+namespace {
+
+bool TVMode() {
+    Client* client = Client::Ins();
+    return client && client->Config && client->Config->TVMode;
+}
+
+}  // namespace
+
 void AdsModule::Ready() {
     Client* client = Client::Ins();
     if (!client || !client->Config) return;
     client->Config->OnChange.push_back(&AdsModule::OnConfigChange);
     OnConfigChange();
+    if (client->Config->TVMode) {
+        trevokAds = std::make_unique<::TrevokAds>();
+        trevokAds->Init();
+    }
+}
+
+std::shared_ptr<TrevokAdInfo> AdsModule::TrevokAdInfo() const { return trevokAds ? trevokAds->AdInfo : nullptr; }
+
+bool AdsModule::IsTrevokAdReady() const { return trevokAds && trevokAds->IsShow(); }
+
+void AdsModule::CloseTrevokAd() {
+    if (TVMode() && trevokAds) trevokAds->GetAd(nullptr);
+}
+
+void AdsModule::ShowTrevokAd(std::function<void(bool)> onReward) {
+    if (!TVMode() || !trevokAds) return;
+    if (trevokAds->AdInfo && !trevokAds->AdInfo->IsRewarded) {
+        TrevokAdDialog::Show(std::move(onReward));
+        return;
+    }
+    ui::WaitTip::Show();
+    trevokAds->GetAd([onReward = std::move(onReward)](bool success, const std::shared_ptr<::TrevokAdInfo>&,
+                                                       const std::string& msg) {
+        ui::WaitTip::Hide();
+        if (success) {
+            TrevokAdDialog::Show(onReward);
+            return;
+        }
+        ui::CommonTip::Show(msg);
+        if (onReward) onReward(false);
+    });
 }
 
 void AdsModule::OnConfigChange() {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "client/BaseModule.h"
 #include "client/native/NativeModule.h"
 #include "foundation/json/JObject.h"
+
+class TrevokAdInfo;
+class TrevokAds;
 
 namespace engine {
 class Camera;
@@ -26,10 +30,15 @@ public:
     static constexpr std::string_view InterAD_Continue = "Continue";
 
     bool IsRemoveAds = false;  // what UpdateAdsConfig tells the host
+    std::unique_ptr<::TrevokAds> trevokAds;  // the own advert client; made at the ready stage in TV mode
+
+    AdsModule();
+    ~AdsModule() override;
 
     // Lets the next module start, then asks the host to initialise adverts.
     void Init(std::function<void()> cb) override;
-    // Follows the configuration's "InterAD" from now on, and takes the one already there.
+    // Follows the configuration's "InterAD" from now on, and takes the one already there; in TV
+    // mode starts the own advert client.
     void Ready() override;
     void Destroy() override {}
 
@@ -57,6 +66,16 @@ public:
     // "x|y|width|height" in viewport fractions from the screen's top-left corner, numbers with a
     // point as decimal separator whatever the language.
     [[nodiscard]] static std::string GetCornerInfo(const engine::RectTransform& rect, const engine::Camera* mainCamera);
+
+    // The own advert client's current advert; none outside TV mode or before one arrived.
+    [[nodiscard]] std::shared_ptr<::TrevokAdInfo> TrevokAdInfo() const;
+    // Outside the own adverts' hide window.
+    [[nodiscard]] bool IsTrevokAdReady() const;
+    // In TV mode, fetches the next own advert.
+    void CloseTrevokAd();
+    // In TV mode: the own-advert dialog with the current advert while it is unrewarded, else with
+    // a freshly fetched one; a failed fetch is toasted and onReward(false).
+    void ShowTrevokAd(std::function<void(bool reward)> onReward);
 
 private:
     [[nodiscard]] static bool AdsRemoved();

@@ -83,9 +83,8 @@ struct Loaded {
 
 Loaded Load(const std::filesystem::path& path) {
     std::error_code ignored;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {
-        Debug::LogWarning("Prefs: cannot read " + path.string() + " (" + std::system_category().message(ENOENT) +
-                          "); starting with empty preferences");
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {  // the first start
+        Debug::Log("Prefs: no " + path.string() + " yet; starting fresh");
         return {};
     }
     std::string error;

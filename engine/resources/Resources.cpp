@@ -1,7 +1,5 @@
 #include "engine/resources/Resources.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 
 #include "engine/core/AssetsFolder.h"

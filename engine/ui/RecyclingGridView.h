@@ -6,14 +6,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
-
-class RectTransform;
-class ScrollRect;
-class SceneObject;
 
 // A vertically scrolling list or grid of `dataCount` items of which only the cells in view (plus
 // a margin) exist. Cells are made from a template under the scroll view's content, and go back to

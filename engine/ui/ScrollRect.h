@@ -7,10 +7,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/ListenerList.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class RectTransform;
 
 // A view that moves its content inside a viewport by dragging and by the wheel. Past the content's
 // edges it rubber-bands back (elastic), stops (clamped) or goes on (unrestricted); after a drag

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/core/FileRead.h"
 #include "engine/core/AssetsFolder.h"
+#include "engine/core/FileRead.h"
 
 namespace foundation {
 namespace {

@@ -143,9 +143,9 @@ void UpdateManager::OnCheckReply(const std::string& text) {
         if (listener) listener->OnError(serviceError->OptString());
         return;
     }
-    const JObjectPtr answer = reply->OptMemberObject("P");
-    const JObjectPtr empty = JObject::Make();
-    const JObject& body = answer ? *answer : *empty;
+    JObjectPtr answer = reply->OptMemberObject("P");
+    if (!answer) answer = JObject::Make();
+    const JObject& body = *answer;
     const auto type = static_cast<UpdateType>(body.OptMemberInt("Type", 0));
     switch (type) {
         case UpdateType::Patch: {

@@ -158,7 +158,8 @@ void BuildLevelPanel(Transform* hudRoot, GameView& view) {
                   TextAnchor::MiddleCenter, true);
     constexpr float kBarWidth = 500;
     engine::Image* bar = hud::AddPanel(panel, "Bar", {.position = {0, 6}, .size = {kBarWidth, 40}}, kBarBack);
-    engine::Image* fill = hud::AddPanel(bar->transform(), "Fill", {.size = {kBarWidth, 40}}, hud::kGold);
+    engine::Image* fill = hud::AddPanel(bar->transform(), "Fill", {.size = {kBarWidth - 16, 24}}, hud::kGold);
+    fill->SetSprite(PlayfieldSprite("Wall"));  // a plain square: the fill cuts it cleanly
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillOrigin(0);

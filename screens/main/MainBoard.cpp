@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/analytics/StatEvent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "game/core/Constants.h"
 #include "game/core/GameModel.h"
 #include "game/core/LoadingBehaviour.h"
-#include "client/analytics/StatEvent.h"
 #include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
 #include "screens/guide/BeginnerGuid1Dialog.h"

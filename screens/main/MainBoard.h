@@ -10,7 +10,6 @@
 namespace engine {
 class Image;
 class RecyclingGridView;
-class ScrollRect;
 }  // namespace engine
 
 // The main menu: the 400 levels as a grid winding upwards from level 1, and the buttons of the

@@ -40,7 +40,7 @@ SceneObject* BuildCell(RectTransform* parent) {
     auto* item = cell->sceneObject()->AddComponent<LevelItem>();
     item->passBg = item->noPassBg = MenuSprite("tile");
     item->specialPassBg = item->specialNoPassBg = MenuSprite("tile_special");
-    item->bgImg = AddImage(Stretch(cell, "bg"), item->passBg, Color::White());
+    item->bgImg = AddImage(AddFill(cell, "bg"), item->passBg, Color::White());
     cell->sceneObject()->AddComponent<engine::Button>()->SetTargetGraphic(item->bgImg.Get());
 
     RectTransform* number = AddRect(cell, "number", {.position = {0, 14}, .size = {kCell, 90}});
@@ -71,7 +71,7 @@ SceneObject* BuildCell(RectTransform* parent) {
 }
 
 engine::RecyclingGridView* BuildGrid(RectTransform* board) {
-    RectTransform* view = Stretch(board, "levels");
+    RectTransform* view = AddFill(board, "levels");
     view->SetOffsetMin({0, kGridBottom});
     view->SetOffsetMax({0, -kGridTop});
     view->sceneObject()->AddComponent<Image>()->SetColor({1, 1, 1, 0});  // catches drags
@@ -108,7 +108,7 @@ Image* BuildModeButton(RectTransform* board, const char* name, float x, Color co
 }
 
 SceneObject* BuildMainBoard() {
-    RectTransform* board = Stretch(nullptr, "MainBoard");
+    RectTransform* board = AddFill(nullptr, "MainBoard");
     AddImage(board, nullptr, kNight);
     auto* background = board->sceneObject()->AddComponent<MainBGManager>();
     auto* main = board->sceneObject()->AddComponent<MainBoard>();

@@ -61,7 +61,7 @@ engine::Canvas* AddKeptCanvas(const char* name, int order) {
 
 // The loading screen shown while the client services start: the title over the night sky.
 SceneObject* BuildLoading(RectTransform* parent) {
-    RectTransform* loading = Stretch(parent, "Loading");
+    RectTransform* loading = AddFill(parent, "Loading");
     AddImage(loading, nullptr, kNight);
     AddLabel(AddRect(loading, "title", {.position = {0, 120}, .size = {900, 160}}), "BRICKFIELD", 110, kGold);
     AddLabel(AddRect(loading, "dots", {.position = {0, -40}, .size = {600, 80}}), "· · ·", 64, kMutedInk);

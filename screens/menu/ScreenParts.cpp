@@ -13,24 +13,6 @@
 
 namespace screens::parts {
 
-engine::RectTransform* AddRect(engine::Transform* parent, const std::string& name, const Place& place) {
-    auto* rect = engine::RectTransform::Of(engine::SceneObject::CreateWith<engine::RectTransform>(name));
-    if (parent) rect->SetParent(parent, false);
-    rect->SetAnchors(place.anchor, place.anchor);
-    rect->SetPivot(place.pivot);
-    rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.position);
-    return rect;
-}
-
-engine::RectTransform* Stretch(engine::Transform* parent, const std::string& name) {
-    engine::RectTransform* rect = AddRect(parent, name, {});
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition({0, 0});
-    return rect;
-}
-
 std::shared_ptr<engine::Sprite> MenuSprite(std::string_view name) {
     const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Menu");
     std::shared_ptr<engine::Sprite> sprite = atlas ? atlas->GetSprite(name) : nullptr;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "client/analytics/StatEvent.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -15,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
-#include "client/analytics/StatEvent.h"
+#include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
 #include "screens/topbar/FlyingDiamond.h"
 

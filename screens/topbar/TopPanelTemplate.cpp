@@ -44,7 +44,7 @@ engine::Text* BuildCounter(RectTransform* bar, const char* name, float x, const 
 }
 
 SceneObject* BuildBar(bool fitted) {
-    RectTransform* root = Stretch(nullptr, fitted ? "TopPanel" : "TopPanelNoFit");
+    RectTransform* root = AddFill(nullptr, fitted ? "TopPanel" : "TopPanelNoFit");
     RectTransform* bar = AddRect(root, "bar", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {0, kBarHeight}});
     bar->SetAnchors({0, 1}, {1, 1});
     bar->SetSizeDelta({0, kBarHeight});

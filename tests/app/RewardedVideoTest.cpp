@@ -15,7 +15,6 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
-#include "framework/localization/LocalizedUtil.h"
 #include "game/playfield/GameManager.h"
 #include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
@@ -89,7 +88,7 @@ TEST_F(RewardedVideoTest, ASkippedVideoPaysNothing) {
     Click(screens().closeButton());
     test.StepSeconds(1);
     EXPECT_EQ(Game::Utils::GetDiamonds(), before);
-    EXPECT_TRUE(log.Contains(framework::localization::LocalizedUtil::T("GAME_UTILS_USEDIAMOND_1")));
+    EXPECT_TRUE(log.Contains("Watch the whole video to get the reward")) << "the start-up loaded the text tables";
 }
 
 }  // namespace

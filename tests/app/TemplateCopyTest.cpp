@@ -4,6 +4,7 @@
 #include "app/Scenes.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/math/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "tests/support/CopyAudit.h"
@@ -16,6 +17,7 @@ TEST(TemplateCopyTest, CopiesOfEveryRegisteredTemplateReferOnlyToThemselves) {
     for (GameType mode : {GameType::Classic, GameType::Gravity}) {
         testing_support::TestEngine test;
         engine::TweenSystem tweens(test.engine());
+        engine::Random::InitState(1);
         app::Options options;
         options.mode = mode;
         app::RegisterScenes(options);
@@ -33,7 +35,7 @@ TEST(TemplateCopyTest, CopiesOfEveryRegisteredTemplateReferOnlyToThemselves) {
             EXPECT_NE(engine::Instantiate(original, holder->transform()), nullptr) << path;
         }
         // And the live play scene's own trees, as a screen would copy a part of it.
-        std::vector<engine::SceneObject*> roots;  // copies join the world while it is walked
+        std::vector<engine::SceneObject*> roots;  // taken first: copying adds objects
         for (const auto& object : test.engine().world().objects())
             if (object.get() != holder && !object->transform()->parent() && !object->IsDestroyed())
                 roots.push_back(object.get());

@@ -89,7 +89,8 @@ TEST_F(ClientTest, ModulesFinishingAtOnceStartInsideInitAndTheRestFollowsTheHost
     });
     ASSERT_NE(client->Native, nullptr);
     ASSERT_NE(client->Event, nullptr);
-    EXPECT_EQ(client->modList().size(), 7u);  // the two above, then bridge, event bus, adverts, analytics, purchases
+    // The two above, then the eight modules in their start order.
+    EXPECT_EQ(client->modList().size(), 10u);
     // Each module starts inside the previous one's Init; the bridge then waits for "init".
     EXPECT_EQ(log, (std::vector<std::string>{"host.Init", "later.Init", "later.Init returned", "host.Init returned"}));
     EXPECT_FALSE(Client::IsInited());

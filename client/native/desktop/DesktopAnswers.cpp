@@ -312,8 +312,12 @@ void DesktopHost::AddAnswers() {
             engine::Debug::LogWarning(std::string("DesktopHost: cannot copy to the clipboard: ") + SDL_GetError());
         return {};
     };
-    answers_["quit"] = [](const Args&) -> HostValue {
-        engine::Engine::Current().Quit();
+    // The back key at the menu's root asks for this: a confirmation, and a second press stays.
+    answers_["quit"] = [this](const Args&) -> HostValue {
+        if (screens_->DismissQuit()) return {};
+        screens_->ShowQuit([](bool quit) {
+            if (quit) engine::Engine::Current().Quit();
+        });
         return {};
     };
     answers_["vibrator"] = [](const Args& args) -> HostValue {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "client/screenkit/ScreenKit.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -32,37 +33,14 @@ const Color kAccent{0.42f, 0.36f, 0.91f, 1};
 const Color kGreen{0.18f, 0.72f, 0.44f, 1};
 const Color kGrey{0.36f, 0.38f, 0.46f, 1};
 
-RectTransform* Place(engine::Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
-                     Vector2 size) {
-    RectTransform* rect = RectTransform::Of(engine::SceneObject::CreateWith<RectTransform>(name));
-    rect->SetParent(parent, false);
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Image* Fill(RectTransform* rect, Color color) {
-    auto* image = rect->sceneObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-engine::Text* Label(RectTransform* rect, const std::string& text, int size, Color color) {
-    auto* label = rect->sceneObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using screen_kit::Fill;
+using screen_kit::Label;
 
 engine::Button* MakeButton(engine::Transform* parent, const char* name, const std::string& caption, Vector2 anchor,
                            Vector2 position, Vector2 size, Color color) {
-    RectTransform* rect = Place(parent, name, anchor, anchor, position, size);
+    RectTransform* rect = screen_kit::Rect(parent, name, anchor, anchor, position, size);
     Fill(rect, color);
-    Label(Place(rect, "label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 56, kInk);
+    Label(screen_kit::Rect(rect, "label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 56, kInk);
     return rect->sceneObject()->AddComponent<engine::Button>();
 }
 
@@ -111,16 +89,16 @@ void Close(engine::Ref<engine::SceneObject>& screen, std::function<void(bool)>& 
 bool DesktopScreens::ShowAdvert(const std::string& placement, bool rewarded, std::function<void(bool)> onClose) {
     if (advert_) return false;
     engine::Transform* canvas = MakeScreen("DesktopAdvert", advert_);
-    Fill(Place(canvas, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0.07f, 0.08f, 0.13f, 1});
-    Label(Place(canvas, "Kind", {0.5f, 1}, {0.5f, 1}, {0, -360}, {900, 120}), rewarded ? "Rewarded video" : "Advert",
+    Fill(screen_kit::Rect(canvas, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0.07f, 0.08f, 0.13f, 1});
+    Label(screen_kit::Rect(canvas, "Kind", {0.5f, 1}, {0.5f, 1}, {0, -360}, {900, 120}), rewarded ? "Rewarded video" : "Advert",
           72, kInk);
-    RectTransform* poster = Place(canvas, "Poster", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {820, 620});
+    RectTransform* poster = screen_kit::Rect(canvas, "Poster", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {820, 620});
     Fill(poster, kAccent);
-    Label(Place(poster, "Text", {0, 0}, {1, 1}, {0, 0}, {-60, -60}), "Desktop advert", 80, kInk);
+    Label(screen_kit::Rect(poster, "Text", {0, 0}, {1, 1}, {0, 0}, {-60, -60}), "Desktop advert", 80, kInk);
     if (!placement.empty())
-        Label(Place(canvas, "Placement", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -320}, {900, 80}), "Placement: " + placement,
+        Label(screen_kit::Rect(canvas, "Placement", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -320}, {900, 80}), "Placement: " + placement,
               44, kMuted);
-    countdown_ = Label(Place(canvas, "Countdown", {0.5f, 0}, {0.5f, 0}, {0, 420}, {900, 100}), "", 52, kMuted);
+    countdown_ = Label(screen_kit::Rect(canvas, "Countdown", {0.5f, 0}, {0.5f, 0}, {0, 420}, {900, 100}), "", 52, kMuted);
     close_ = MakeButton(canvas, "Close", "X", {1, 1}, {-120, -120}, {150, 150}, kGrey);
     close_->AddClickListener([this] { CloseAdvert(); });
 
@@ -131,21 +109,40 @@ bool DesktopScreens::ShowAdvert(const std::string& placement, bool rewarded, std
     return true;
 }
 
+bool DesktopScreens::ShowChoice(Choice& choice, const ChoiceTexts& texts, std::function<void(bool)> answer) {
+    if (choice.screen) return false;
+    engine::Transform* canvas = MakeScreen(texts.name, choice.screen);
+    Fill(screen_kit::Rect(canvas, "Dim", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0, 0, 0, 0.6f});
+    RectTransform* card = screen_kit::Rect(canvas, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 760});
+    Fill(card, {0.13f, 0.14f, 0.21f, 1});
+    Label(screen_kit::Rect(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 100}), texts.title, 64, kInk);
+    Label(screen_kit::Rect(card, "Line", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {800, 90}), texts.line, 52, kInk);
+    Label(screen_kit::Rect(card, "Subline", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 80}), texts.subline, 48, kMuted);
+    choice.yes = MakeButton(card, "Yes", texts.yes, {0.5f, 0}, {-200, 130}, {340, 130}, kGreen);
+    choice.no = MakeButton(card, "No", texts.no, {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
+    choice.yes->AddClickListener([&choice] { Answer(choice, true); });
+    choice.no->AddClickListener([&choice] { Answer(choice, false); });
+    choice.answer = std::move(answer);
+    return true;
+}
+
+void DesktopScreens::Answer(Choice& choice, bool value) {
+    if (choice.screen) Close(choice.screen, choice.answer, value);
+}
+
 bool DesktopScreens::ShowStore(const std::string& product, const std::string& price,
                                std::function<void(bool)> onAnswer) {
-    if (store_) return false;
-    engine::Transform* canvas = MakeScreen("DesktopStore", store_);
-    Fill(Place(canvas, "Dim", {0, 0}, {1, 1}, {0, 0}, {0, 0}), {0, 0, 0, 0.6f});
-    RectTransform* card = Place(canvas, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 760});
-    Fill(card, {0.13f, 0.14f, 0.21f, 1});
-    Label(Place(card, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {800, 100}), "Local store", 64, kInk);
-    Label(Place(card, "Product", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {800, 90}), product, 52, kInk);
-    Label(Place(card, "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 80}), price, 48, kMuted);
-    approve_ = MakeButton(card, "Approve", "Pay", {0.5f, 0}, {-200, 130}, {340, 130}, kGreen);
-    cancel_ = MakeButton(card, "Cancel", "Cancel", {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
-    approve_->AddClickListener([this] { AnswerStore(true); });
-    cancel_->AddClickListener([this] { AnswerStore(false); });
-    onStoreAnswer_ = std::move(onAnswer);
+    return ShowChoice(store_, {"DesktopStore", "Local store", product, price, "Pay", "Cancel"}, std::move(onAnswer));
+}
+
+bool DesktopScreens::ShowQuit(std::function<void(bool)> onAnswer) {
+    return ShowChoice(quit_, {"DesktopQuit", "Quit the game?", "Your progress is saved.", "", "Quit", "Stay"},
+                      std::move(onAnswer));
+}
+
+bool DesktopScreens::DismissQuit() {
+    if (!quit_.screen) return false;
+    Answer(quit_, false);
     return true;
 }
 
@@ -174,13 +171,9 @@ void DesktopScreens::CloseAdvert() {
     Close(advert_, onAdvertClose_, watched);
 }
 
-void DesktopScreens::AnswerStore(bool approved) {
-    if (store_) Close(store_, onStoreAnswer_, approved);
-}
-
 void DesktopScreens::Reset() {
     advert_ = nullptr;
-    store_ = nullptr;
     onAdvertClose_ = nullptr;
-    onStoreAnswer_ = nullptr;
+    store_ = Choice{};
+    quit_ = Choice{};
 }

@@ -161,8 +161,10 @@ TEST_F(DesktopHostTest, TheHostsOtherRepliesSayWhatTheDesktopCanDo) {
     native().RegisterEvent("User.Logout", [&](const JObjectPtr&) { ++logouts; });
     native().Logout();
     EXPECT_EQ(logouts, 1);
-    native().Quit();
-    EXPECT_TRUE(test.engine().quitRequested());
+    native().Quit();  // asks first: the quit confirmation
+    test.StepFrames(1);
+    EXPECT_TRUE(DesktopHost::Instance().screens().quitOpen());
+    EXPECT_FALSE(test.engine().quitRequested());
 }
 
 TEST_F(DesktopHostTest, ScriptedAnswersDelayStayAwayOrFail) {
@@ -282,6 +284,27 @@ TEST_F(DesktopScreensTest, TheLocalStoreApprovesOrCancels) {
     EXPECT_EQ(replies, (std::vector<std::string>{R"(order:{"Status":true,"id":3,"orderId":""})",
                                                  R"(restore:{"Status":true})", "again:none"}));
     EXPECT_EQ(results, 1);
+}
+
+TEST_F(DesktopScreensTest, QuitAsksFirstAndASecondBackPressStays) {
+    fixture.native().Quit();
+    test.StepFrames(1);
+    ASSERT_TRUE(screens().quitOpen());
+    Screenshot("desktop-quit.png");
+    fixture.native().Quit();  // the back key again: stay
+    test.StepFrames(1);
+    EXPECT_FALSE(screens().quitOpen());
+
+    fixture.native().Quit();
+    test.StepFrames(1);
+    Click(screens().stayButton());
+    EXPECT_FALSE(screens().quitOpen());
+    EXPECT_FALSE(test.engine().quitRequested());
+
+    fixture.native().Quit();
+    test.StepFrames(1);
+    Click(screens().quitButton());
+    EXPECT_TRUE(test.engine().quitRequested());
 }
 
 }  // namespace

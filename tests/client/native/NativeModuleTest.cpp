@@ -212,6 +212,8 @@ TEST_F(NativeModuleTest, RequestTrackingAnswersAtOnceWithoutTheHost) {
 }  // namespace
 
 #include "client/native/NativeBackPress.h"
+#include "client/native/desktop/DesktopHost.h"
+#include "client/native/desktop/DesktopScreens.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSystem.h"
 
@@ -228,8 +230,8 @@ TEST(NativeBackPressTest, ReleasingTheBackKeyAsksTheHostToQuit) {
     fixture.test.StepFrames(1);
     EXPECT_FALSE(fixture.test.engine().quitRequested());
     input.Inject(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
-    fixture.test.StepFrames(1);
-    EXPECT_TRUE(fixture.test.engine().quitRequested());
+    fixture.test.StepFrames(2);
+    EXPECT_TRUE(DesktopHost::Instance().screens().quitOpen());  // the host asks before it quits
     fixture.test.engine().RemoveSystem(input);
 }
 

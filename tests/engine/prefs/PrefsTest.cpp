@@ -175,11 +175,13 @@ TEST_F(PrefsTest, OnlyChangesMakeTheStoreDirty) {
     EXPECT_TRUE(Prefs::IsDirty());
 }
 
-TEST_F(PrefsTest, MissingFileStartsEmptyWithAWarning) {
+// The first start has no file yet: that is said plainly, not warned about.
+TEST_F(PrefsTest, MissingFileStartsFreshWithoutAWarning) {
     LogCapture log;
     Prefs::Open(path_);
     EXPECT_FALSE(Prefs::HasKey("anything"));
-    EXPECT_TRUE(log.Contains("starting with empty preferences", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("starting fresh", LogLevel::Info));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     EXPECT_FALSE(Prefs::IsDirty());
 }
 

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -99,6 +107,22 @@ SceneObject* BuildEveryWidget(Camera* camera) {
     grid->SetScrollRect(scroll);
     grid->SetCellTemplate(cell);
     grid->SetLayout({.cellSize = {100, 100}, .columns = 2});
+
+    // The engine's other components, in one world-space prop beside the panel.
+    SceneObject* prop = SceneObject::Create("Prop");
+    prop->transform()->SetParent(panel, false);
+    prop->AddComponent<SpriteRenderer>();
+    prop->AddComponent<Rigidbody2D>();
+    prop->AddComponent<BoxCollider2D>();
+    prop->AddComponent<AudioSource>();
+    SceneObject* extras = SceneObject::Create("Extras");
+    extras->transform()->SetParent(prop->transform(), false);
+    extras->AddComponent<CircleCollider2D>();
+    extras->AddComponent<TextMesh>();
+    extras->AddComponent<ParticleSystem>();
+    extras->AddComponent<MeshFilter>();
+    extras->AddComponent<MeshRenderer>();
+    extras->AddComponent<Camera>();
     return root;
 }
 
