@@ -14,6 +14,7 @@
 #include "game/core/GameModel.h"
 #include "game/core/LoadingBehaviour.h"
 #include "screens/guide/Guides.h"
+#include "screens/kit/AlphaBG.h"
 #include "screens/main/MainBoardTemplate.h"
 #include "screens/menu/MenuCanvasCamera.h"
 #include "screens/menu/MenuRootBack.h"
@@ -102,6 +103,7 @@ void RegisterMenuScenes() {
     ui::RegisterWidgetTemplates();
     RegisterMainBoardTemplate();
     RegisterTopPanelTemplates();
+    RegisterAlphaBG();
     RegisterShopBoardTemplate();
     RegisterSettingDialogTemplate();
     RegisterDailySignTemplate();

@@ -12,7 +12,7 @@
 #include "screens/kit/DialogParts.h"
 #include "screens/settings/LangItem.h"
 #include "screens/settings/SettingDialog.h"
-#include "ui/widgets/MenuLayer.h"
+#include "ui/widgets/MenuBackBtn.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ engine::SceneObject* BuildSettingDialog() {
     auto* dialog = root->sceneObject()->AddComponent<SettingDialog>();
     RectTransform* panel = Box(root, "dialogBG", {0, 0}, {900, 1240});
     Fill(panel, kPanel);
-    // Closing is the menu layer's back step.
+    // Closing is the menu layer's back step (the back key's too).
     engine::Button* close = MakeButton(panel, "CloseBtn", {}, {400, 590}, {110, 110}, kRaised);
     Label(Stretch(close->transform(), "Text"), "X", 52, kInk);
-    close->AddClickListener([] { ui::MenuLayer::Back(); });
+    close->sceneObject()->AddComponent<ui::MenuBackBtn>();
 
     RectTransform* sound = Box(panel, "Sound", {0, 460}, {780, 120});
     KeyLabel(Box(sound, "Text", {-200, 0}, {380, 110}), LString::SettingDialog_Buttons_Sound_Text, 48, kInk);

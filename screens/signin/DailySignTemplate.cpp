@@ -13,7 +13,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "screens/kit/DialogParts.h"
 #include "screens/signin/DailySignDialog.h"
-#include "ui/widgets/MenuLayer.h"
+#include "ui/widgets/MenuBackBtn.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ engine::SceneObject* BuildDailySignDialog() {
     auto* dialog = root->sceneObject()->AddComponent<DailySignDialog>();
     RectTransform* panel = Box(root, "dialogBG", {0, 0}, {960, 1300});
     Fill(panel, kPanel);
-    // Closing is the menu layer's back step.
+    // Closing is the menu layer's back step (the back key's too).
     engine::Button* close = MakeButton(panel, "CloseBtn", {}, {400, 570}, {110, 110}, kRaised);
     Label(Stretch(close->transform(), "Text"), "X", 52, kInk);
-    close->AddClickListener([] { ui::MenuLayer::Back(); });
+    close->sceneObject()->AddComponent<ui::MenuBackBtn>();
     KeyLabel(Box(panel, "title", {0, 560}, {900, 110}), LString::DailySignDialog_Title, 70, kGold);
     RectTransform* grid = Box(panel, "Days", {0, 80}, {900, 800});
     for (int d = 1; d <= 7; ++d) dialog->days.push_back(DayCell(grid, d));

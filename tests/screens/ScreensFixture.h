@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ClientCalls.h"
+#include "screens/kit/AlphaBG.h"
 #include "tests/client/ServicesFixture.h"
 #include "tests/client/native/ClickButton.h"
 #include "tests/support/TextTables.h"
@@ -61,13 +62,7 @@ struct ScreensFixture : ServicesFixture {
         tipLayer->AddComponent<engine::Canvas>();
         tipLayer->AddComponent<ui::ModTip>();
         ui::MenuLayer::Register(*layer);
-        engine::Resources::RegisterTemplate("UI/AlphaBG", [] {
-            auto* rect = engine::RectTransform::Of(engine::SceneObject::CreateWith<engine::RectTransform>("AlphaBG"));
-            rect->SetAnchors({0, 0}, {1, 1});
-            rect->SetSizeDelta({0, 0});
-            rect->sceneObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
-            return rect->sceneObject();
-        });
+        RegisterAlphaBG();
         // The top bar's stand-in: a strip along the top.
         engine::Resources::RegisterTemplate("UI/TopPanel", [] {
             auto* root = engine::RectTransform::Of(engine::SceneObject::CreateWith<engine::RectTransform>("TopPanel"));

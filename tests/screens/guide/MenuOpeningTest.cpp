@@ -1,0 +1,61 @@
+// What opens over the real main menu by itself: the first guide for a new player, the sign-in
+// dialog a second after start-up for a player past the first play who has not signed in today.
+#include <gtest/gtest.h>
+
+#include "engine/prefs/Prefs.h"
+#include "foundation/security/EncryptedPrefs.h"
+#include "game/run/Utils.h"
+#include "screens/guide/BeginnerGuid1Dialog.h"
+#include "screens/signin/DailySignDialog.h"
+#include "tests/screens/MenuFixture.h"
+#include "ui/widgets/TimeUtil.h"
+
+namespace screens_test {
+namespace {
+
+using Game::Utils;
+
+class MenuOpeningTest : public MenuFixture {
+protected:
+    // The screen of that type on the menu layer's top page, when it is there.
+    template <class Screen>
+    static Screen* OnTop() {
+        ModMenu* menu = ModMenu::Ins();
+        if (!menu || menu->Pages.empty()) return nullptr;
+        for (const auto& group : menu->Pages.back().Groups)
+            for (const auto& item : group->Items)
+                if (item.Instance)
+                    if (auto* screen = item.Instance->GetComponent<Screen>()) return screen;
+        return nullptr;
+    }
+};
+
+TEST_F(MenuOpeningTest, ANewPlayerSeesTheFirstGuideAndNoSignIn) {
+    engine::Prefs::DeleteKey(Utils::FIRST_PLAYE);
+    foundation::EncryptedPrefs::SetLong(std::string(Utils::LastSignTime), 0);
+    StartToMainMenu();
+    test.StepSeconds(1.5);
+    EXPECT_NE(OnTop<BeginnerGuid1Dialog>(), nullptr);
+    EXPECT_EQ(DailySignDialog::Ins(), nullptr);
+    Screenshot("menu-first-guide.png");
+}
+
+TEST_F(MenuOpeningTest, AReturningPlayerGetsTheSignInASecondAfterStartUp) {
+    foundation::EncryptedPrefs::SetLong(std::string(Utils::LastSignTime), ui::TimeUtil::Timestamp() - 86400);
+    foundation::EncryptedPrefs::SetInt(std::string(Utils::SignDayNum), 1);
+    StartToMainMenu();
+    EXPECT_EQ(OnTop<BeginnerGuid1Dialog>(), nullptr);
+    StepUntil([] { return DailySignDialog::Ins() != nullptr; }, 3);
+    ASSERT_NE(DailySignDialog::Ins(), nullptr);
+    test.StepFrames(3);
+    Screenshot("menu-sign-in.png");
+    input.Inject(engine::InputEvent::KeyDown(engine::KeyCode::Escape));  // the back key closes it
+    test.StepFrames(1);
+    input.Inject(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    test.StepFrames(2);
+    EXPECT_EQ(DailySignDialog::Ins(), nullptr);
+    EXPECT_NE(MainBoardOnTop(), nullptr);
+}
+
+}  // namespace
+}  // namespace screens_test
