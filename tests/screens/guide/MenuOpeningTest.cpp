@@ -1,11 +1,18 @@
 // What opens over the real main menu by itself: the first guide for a new player, the sign-in
-// dialog a second after start-up for a player past the first play who has not signed in today.
+// dialog a second after start-up for a player past the first play who has not signed in today;
+// and what the main menu's shop, settings and sign-in buttons open.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "engine/prefs/Prefs.h"
 #include "foundation/security/EncryptedPrefs.h"
 #include "game/run/Utils.h"
+#include "tests/client/HostAnalytics.h"
 #include "screens/guide/BeginnerGuid1Dialog.h"
+#include "screens/settings/SettingDialog.h"
+#include "screens/shop/ShopBoard.h"
 #include "screens/signin/DailySignDialog.h"
 #include "tests/screens/MenuFixture.h"
 #include "ui/widgets/TimeUtil.h"
@@ -55,6 +62,33 @@ TEST_F(MenuOpeningTest, AReturningPlayerGetsTheSignInASecondAfterStartUp) {
     test.StepFrames(2);
     EXPECT_EQ(DailySignDialog::Ins(), nullptr);
     EXPECT_NE(MainBoardOnTop(), nullptr);
+}
+
+TEST_F(MenuOpeningTest, TheMainMenusButtonsOpenTheShopTheSettingsAndTheSignIn) {
+    StartToMainMenu();
+    MainBoard* board = MainBoardOnTop();
+    const auto press = [&](const engine::Ref<engine::Image>& image) {
+        Click(image->sceneObject()->GetComponent<engine::Button>());
+        test.StepFrames(3);
+    };
+    press(board->ShopButton);
+    ASSERT_NE(ShopBoard::Ins(), nullptr);
+    Screenshot("menu-shop.png");
+    ShopBoard::Ins()->BackMainBoardClick();
+    test.StepFrames(2);
+    ASSERT_EQ(MainBoardOnTop(), board);
+
+    press(board->SettingButton);
+    EXPECT_NE(OnTop<SettingDialog>(), nullptr);
+    ModMenu::Ins()->Back(true);
+    test.StepFrames(2);
+
+    press(board->SignButton);
+    ASSERT_NE(DailySignDialog::Ins(), nullptr);
+    EXPECT_FALSE(DailySignDialog::Ins()->buttons->activeSelf());  // signed today
+    const auto events = client_test::HostAnalytics();
+    for (const char* key : {"商店按钮", "设置按钮", "签到按钮"})
+        EXPECT_EQ(std::count(events.begin(), events.end(), std::string("主界面|") + key + "=1"), 1) << key;
 }
 
 }  // namespace
