@@ -52,7 +52,7 @@ TEST_F(MenuOpeningTest, AReturningPlayerGetsTheSignInASecondAfterStartUp) {
     foundation::EncryptedPrefs::SetInt(std::string(Utils::SignDayNum), 1);
     StartToMainMenu();
     EXPECT_EQ(OnTop<BeginnerGuid1Dialog>(), nullptr);
-    StepUntil([] { return DailySignDialog::Ins() != nullptr; }, 3);
+    test.StepSeconds(1.2);  // game time, which the opening step waits on
     ASSERT_NE(DailySignDialog::Ins(), nullptr);
     test.StepFrames(3);
     Screenshot("menu-sign-in.png");
