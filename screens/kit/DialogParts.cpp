@@ -1,5 +1,6 @@
 #include "screens/kit/DialogParts.h"
 
+#include "client/screenkit/ScreenKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,19 +14,6 @@ namespace dialog_parts {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* Rect(engine::Transform* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                    Vector2 position, Vector2 size) {
-    RectTransform* rect = Game::hud::AddRect(parent, name, {.position = position, .size = size});
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform* Box(engine::Transform* parent, const std::string& name, Vector2 position, Vector2 size) {
-    return Game::hud::AddRect(parent, name, {.position = position, .size = size});
-}
-
 RectTransform* Stretch(engine::Transform* parent, const std::string& name) { return Game::hud::AddFill(parent, name); }
 
 engine::Image* Fill(RectTransform* rect, engine::Color color, bool rounded) {
@@ -36,16 +24,6 @@ engine::Image* Fill(RectTransform* rect, engine::Color color, bool rounded) {
     }
     image->SetColor(color);
     return image;
-}
-
-engine::Text* Label(RectTransform* rect, const std::string& text, int size, engine::Color color) {
-    auto* label = rect->sceneObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
 }
 
 engine::Text* KeyLabel(RectTransform* rect, std::string_view key, int size, engine::Color color) {

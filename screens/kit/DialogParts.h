@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/screenkit/ScreenKit.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "game/playfield/HudWidgets.h"
@@ -16,8 +17,8 @@ class Transform;
 }  // namespace engine
 
 // Parts of the shop's, settings', sign-in's and guides' templates in canvas units of the
-// 1080 × 1920 reference, on the HUD's builders: its rounded panel in the play field's night
-// colours, labels, labels from the text tables.
+// 1080 × 1920 reference, on the client's screen parts and the HUD's: its rounded panel in the play
+// field's night colours, labels from the text tables, buttons.
 namespace dialog_parts {
 
 inline constexpr engine::Color kNight{0.086f, 0.102f, 0.153f, 1};
@@ -30,19 +31,17 @@ inline constexpr engine::Color kGreen{0.25f, 0.78f, 0.46f, 1};
 inline constexpr engine::Color kRed{0.93f, 0.33f, 0.36f, 1};
 inline constexpr engine::Color kShade{0, 0, 0, 0.6f};
 
-// A rectangle anchored at anchorMin..anchorMax of its parent (a template root without one).
-engine::RectTransform* Rect(engine::Transform* parent, const std::string& name, engine::Vector2 anchorMin,
-                            engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size);
-// A rectangle of `size` at `position` from its parent's centre.
-engine::RectTransform* Box(engine::Transform* parent, const std::string& name, engine::Vector2 position,
-                           engine::Vector2 size);
+// Rectangles anchored at a range of their parent or placed from its centre, and centred labels
+// that do not catch the pointer, as the client's screens build them.
+using screen_kit::Box;
+using screen_kit::Label;
+using screen_kit::Rect;
+
 // A rectangle over the whole of its parent.
 engine::RectTransform* Stretch(engine::Transform* parent, const std::string& name);
 // A rounded panel of that colour (flat when `rounded` is false).
 engine::Image* Fill(engine::RectTransform* rect, engine::Color color, bool rounded = true);
-// A centred label that does not catch the pointer.
-engine::Text* Label(engine::RectTransform* rect, const std::string& text, int size, engine::Color color);
-// The same with the text table's text of `key`, set when the template is copied.
+// A label with the text table's text of `key`, set when the template is copied.
 engine::Text* KeyLabel(engine::RectTransform* rect, std::string_view key, int size, engine::Color color);
 // A rounded button with a caption from the text tables (none when `key` is empty).
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name, std::string_view key,

@@ -1,5 +1,6 @@
 #include "screens/menu/MenuScene.h"
 
+#include "client/screenkit/ClientScreens.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -103,6 +104,7 @@ void RegisterMenuScenes() {
     ui::RegisterWidgetTemplates();
     RegisterMainBoardTemplate();
     RegisterTopPanelTemplates();
+    RegisterClientScreens();
     RegisterAlphaBG();
     RegisterShopBoardTemplate();
     RegisterSettingDialogTemplate();

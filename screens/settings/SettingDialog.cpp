@@ -1,7 +1,9 @@
 #include "screens/settings/SettingDialog.h"
 
 #include "client/Client.h"
+#include "client/account/OrlentUI.h"
 #include "client/analytics/StatEvent.h"
+#include "client/screenkit/ScreenKit.h"
 #include "engine/core/Debug.h"
 #include "framework/gamecenter/QuorvaCenter.h"
 #include "framework/gamecenter/QuorvaConfig.h"
@@ -9,8 +11,8 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "game/run/Utils.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/stack/UIModBase.h"
 #include "ui/widgets/CommonTip.h"
-#include "ui/widgets/MenuLayer.h"
 
 using foundation::json::JObject;
 using foundation::json::JObjectPtr;
@@ -35,7 +37,7 @@ int RedeemedAmount(const foundation::json::JTokenPtr& result) {
 }  // namespace
 
 void SettingDialog::Show() {
-    if (ui::UIModBase* layer = ui::MenuLayer::Mod()) layer->Overlay({"UI/AlphaBG", kPath}, {});
+    if (ui::UIModBase* layer = screen_kit::MenuLayer()) layer->Overlay({"UI/AlphaBG", kPath}, {});
     else engine::Debug::LogError("SettingDialog: there is no menu layer to open the dialog on");
 }
 
@@ -111,10 +113,7 @@ void SettingDialog::OnCDKBtnClick() {
 
 void SettingDialog::OnFeedBackBtnClick() {
     StatEvent::设置界面.Trigger({{"反馈按钮", 1}});
-    Client* client = Client::Ins();
-    if (!OpenAbout || !client || !client->Config) {
-        engine::Debug::LogWarning("SettingDialog: the account service's about page is not available");
-        return;
-    }
-    OpenAbout(client->Config->TrevokAppID);
+    const Client* client = Client::Ins();
+    OrlentUI::Show(client && client->Config ? client->Config->TrevokAppID : std::string(), nullptr, OrlentUIType::About,
+                   nullptr);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -25,10 +24,6 @@ public:
     engine::Ref<engine::Button> soundBtn;  // the template's buttons, bound when it wakes
     engine::Ref<engine::Button> cdkBtn;
     engine::Ref<engine::Button> feedBackBtn;
-
-    // Opens the account service's about page for an application id; set by the account screen's
-    // owner (the page is not part of the settings).
-    static inline std::function<void(const std::string& trevokAppID)> OpenAbout;
 
     // Overlays the dialog on the menu layer.
     static void Show();

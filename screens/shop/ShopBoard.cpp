@@ -5,6 +5,7 @@
 #include "client/Client.h"
 #include "client/analytics/StatEvent.h"
 #include "client/iap/IAPModule.h"
+#include "client/screenkit/ScreenKit.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderResources.h"
@@ -12,16 +13,16 @@
 #include "engine/ui/Image.h"
 #include "foundation/json/NumberText.h"
 #include "framework/localization/LString.h"
-#include "framework/localization/LocalizedUtil.h"
 #include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "game/core/Constants.h"
 #include "game/run/Utils.h"
 #include "screens/shop/IAPItemType.h"
 #include "screens/shop/ShopBallItem.h"
 #include "screens/shop/ShopDiamondItem.h"
 #include "ui/effects/UIGrey.h"
+#include "ui/stack/UIModBase.h"
 #include "ui/widgets/CommonTip.h"
-#include "ui/widgets/MenuLayer.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void ShopBoard::Wire(const engine::Ref<engine::Button>& button, void (ShopBoard:
 }
 
 void ShopBoard::Show() {
-    if (ui::UIModBase* layer = ui::MenuLayer::Mod()) layer->Cover({kPath, "UI/TopPanel"}, false, {});
+    if (ui::UIModBase* layer = screen_kit::MenuLayer()) layer->Cover({kPath, "UI/TopPanel"}, false, {});
     else engine::Debug::LogError("ShopBoard: there is no menu layer to open the shop on");
 }
 
@@ -278,7 +279,7 @@ void ShopBoard::OnWatchADBtnCLick() {
     Utils::ShowVideo([] { Utils::AddDiamond(Game::Constants::VideoGetDiamond, engine::Vector3{}); });
 }
 
-void ShopBoard::BackMainBoardClick() { ui::MenuLayer::Back(); }
+void ShopBoard::BackMainBoardClick() { screen_kit::BackOnMenu(); }
 
 void ShopBoard::SetTopArea(bool isshow) {
     if (TopRed) TopRed->SetActive(isshow);

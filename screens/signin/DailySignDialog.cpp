@@ -4,10 +4,11 @@
 #include "client/ads/AdsModule.h"
 #include "client/analytics/StatEvent.h"
 #include "client/iap/IAPModule.h"
+#include "client/screenkit/ScreenKit.h"
 #include "engine/core/Debug.h"
 #include "game/run/Utils.h"
 #include "screens/signin/DailySign.h"
-#include "ui/widgets/MenuLayer.h"
+#include "ui/stack/UIModBase.h"
 #include "ui/widgets/TimeUtil.h"
 
 namespace {
@@ -22,7 +23,7 @@ AdsModule* Ads() {
 void DailySignDialog::Show() {
     Client* client = Client::Ins();
     if (!client || !client->IAP || !client->IAP->isPassFirstPlayer) return;
-    if (ui::UIModBase* layer = ui::MenuLayer::Mod()) layer->Overlay({"UI/AlphaBG", kPath}, {});
+    if (ui::UIModBase* layer = screen_kit::MenuLayer()) layer->Overlay({"UI/AlphaBG", kPath}, {});
     else engine::Debug::LogError("DailySignDialog: there is no menu layer to open the dialog on");
 }
 

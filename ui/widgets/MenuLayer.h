@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "ui/stack/UIModBase.h"
 #include "ui/stack/UIStack.h"
 
 namespace ui {
@@ -14,12 +13,6 @@ public:
     static void Register(UIStack& layer) { layer_ = &layer; }
     // The registered layer; none before one registered and once it is destroyed.
     [[nodiscard]] static UIStack* Ins() { return layer_.Get(); }
-    // The registered layer when it opens screens by path; none otherwise.
-    [[nodiscard]] static UIModBase* Mod() { return dynamic_cast<UIModBase*>(layer_.Get()); }
-    // One step back on the layer, destroying what closes; nothing without a layer.
-    static void Back() {
-        if (UIStack* layer = layer_.Get()) layer->Back(true);
-    }
 
 private:
     static inline engine::Ref<UIStack> layer_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "client/account/OrlentUI.h"
+#include "client/screenkit/ClientScreens.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/security/EncryptedPrefs.h"
 #include "framework/gamecenter/QuorvaCenter.h"
@@ -127,6 +129,17 @@ TEST_F(SettingDialogTest, TheCurrentLanguageIsTickedAndAnotherIsStoredForTheRest
     items[1]->OnClick();
     EXPECT_EQ(foundation::EncryptedPrefs::GetString("lang", ""), "zh");
     EXPECT_EQ(Count("设置界面 |zh=1"), 1);
+}
+
+TEST_F(SettingDialogTest, FeedbackOpensTheAccountServicesAboutPage) {
+    RegisterClientScreens();
+    SettingDialog* dialog = Open();
+    screens.Click(dialog->feedBackBtn.Get());
+    screens.test.StepFrames(2);
+    auto* about = screens.layer->sceneObject()->GetComponentInChildren<OrlentUI>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->uiType, OrlentUIType::About);
+    EXPECT_EQ(Count("设置界面 |反馈按钮=1"), 1);
 }
 
 TEST_F(SettingDialogTest, ScreenshotsInEnglishAndChinese) {
