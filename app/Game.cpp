@@ -9,6 +9,7 @@
 #include "app/ClientStart.h"
 #include "app/DataFolder.h"
 #include "app/DeveloperPanels.h"
+#include "app/FocusPointer.h"
 #include "app/Platform.h"
 #include "app/Scenes.h"
 #include "engine/core/Debug.h"
@@ -17,6 +18,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "ui/focus/FocusManager.h"
 
 namespace app {
 namespace {
@@ -37,6 +39,10 @@ void SetUpGame(engine::Engine& engine, Platform& platform, const Options& option
     if (options.seed) engine::Random::InitState(*options.seed);
     engine.SetProfiling(options.profile);
     RegisterScenes(options);
+    if (options.focus) {
+        ui::focus::FocusManager::Ins()->SetEnable(true);
+        CreateFocusPointer();
+    }
     if (options.scene != "Menu") StartClient();  // the menu layer's start-up starts it otherwise
 }
 

@@ -40,6 +40,7 @@ const char* UsageText() {
            "                    names another) and the program ends, printing the run's result line\n"
            "  --profile         development: print the average time of each phase of a frame at exit\n"
            "  --dev-panels      development: open the developer panels (cipher tests, frame counter)\n"
+           "  --focus           development: focus navigation on; arrows, Return and Escape drive the screens\n"
            "  --help            this text\n";
 }
 
@@ -66,6 +67,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.profile = true;
         } else if (arg == "--dev-panels") {
             options.devPanels = true;
+        } else if (arg == "--focus") {
+            options.focus = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

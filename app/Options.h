@@ -23,6 +23,7 @@ struct Options {
     bool autoplay = false;             // a scripted player plays one run of the play scene, then the program ends
     bool profile = false;              // development: print the average time of each frame phase at exit
     bool devPanels = false;            // development: the developer panels (cipher tests, frame counter)
+    bool focus = false;                // development: focus navigation on (arrows, OK and back drive the screens)
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Objects.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -118,6 +119,7 @@ void RecyclingGridView::Release(int index) {
 }
 
 void RecyclingGridView::Fill(SceneObject& cell, int index) {
+    for (IRecyclingCell* bound : cell.GetComponentsInChildren<IRecyclingCell>(true)) bound->UpdateCell(index);
     if (fill_) fill_(cell, index);
 }
 
@@ -154,18 +156,57 @@ void RecyclingGridView::UpdateCells() {
     }
 }
 
-void RecyclingGridView::ScrollTo(int index, float offset) {
-    if (!scrollRect_ || dataCount_ == 0) return;
+std::optional<float> RecyclingGridView::NormalizedFor(int index, float viewportOffset, float itemPivot) const {
+    if (!scrollRect_ || dataCount_ == 0) return std::nullopt;
     float top = 0;
     float bottom = 0;
-    if (!ViewBand(top, bottom)) return;
+    if (!ViewBand(top, bottom)) return std::nullopt;
     const float viewHeight = bottom - top;
     const int row = std::clamp(index, 0, dataCount_ - 1) / layout_.columns;
     const float hidden = ContentHeight() - viewHeight;
-    if (hidden <= 0) return;
-    const float wanted = layout_.padding.top + static_cast<float>(row) * Stride() - offset * viewHeight;
+    if (hidden <= 0) return std::nullopt;
+    const float wanted = layout_.padding.top + static_cast<float>(row) * Stride() +
+                         itemPivot * layout_.cellSize.y - viewportOffset * viewHeight;
+    return 1 - Mathf::Clamp(wanted, 0.0f, hidden) / hidden;
+}
+
+void RecyclingGridView::ScrollTo(int index, float offset) {
+    const std::optional<float> position = NormalizedFor(index, offset, 0);
+    if (!position) return;
+    glide_.reset();
     scrollRect_->StopMovement();
-    scrollRect_->SetVerticalNormalizedPosition(1 - Mathf::Clamp(wanted, 0.0f, hidden) / hidden);
+    scrollRect_->SetVerticalNormalizedPosition(*position);
+    UpdateCells();
+}
+
+bool RecyclingGridView::SmoothScrollTo(int index, float seconds, float viewportOffset, float itemPivot,
+                                       std::function<void(float)> onProgress, bool overrideCurrent) {
+    if (glide_ && !overrideCurrent) return false;
+    const std::optional<float> position = NormalizedFor(index, viewportOffset, itemPivot);
+    if (!position) return false;
+    scrollRect_->StopMovement();
+    glide_ = Glide{.from = scrollRect_->normalizedPosition().y, .to = *position, .seconds = seconds,
+                   .onProgress = std::move(onProgress)};
+    return true;
+}
+
+void RecyclingGridView::StepGlide() {
+    if (!glide_) return;
+    if (!scrollRect_) {
+        glide_.reset();
+        return;
+    }
+    glide_->elapsed += Time::unscaledDeltaTime();
+    const float done = glide_->seconds > 0 ? Mathf::Clamp01(glide_->elapsed / glide_->seconds) : 1.0f;
+    scrollRect_->StopMovement();
+    scrollRect_->SetVerticalNormalizedPosition(Mathf::Lerp(glide_->from, glide_->to, done));
+    const std::function<void(float)> onProgress = glide_->onProgress;
+    if (done >= 1) glide_.reset();
+    if (onProgress) onProgress(done);
+}
+
+void RecyclingGridView::LateUpdate() {
+    StepGlide();
     UpdateCells();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -12,6 +13,14 @@
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
+
+// A component of a cell (at or under the cell's object) that is told the data index whenever the
+// view binds the cell to an item, before the fill callback runs.
+class IRecyclingCell {
+public:
+    virtual ~IRecyclingCell() = default;
+    virtual void UpdateCell(int index) = 0;
+};
 
 // A vertically scrolling list or grid of `dataCount` items of which only the cells in view (plus
 // a margin) exist. Cells are made from a template under the scroll view's content, and go back to
@@ -51,6 +60,13 @@ public:
     // Scrolls so that the row of `index` starts `offset` (a fraction of the view's height) below
     // the top of the view, as far as the content allows.
     void ScrollTo(int index, float offset = 0);
+    // Glides over `seconds` of real time to where the point at `itemPivot` (a fraction of the
+    // cell's height from its top) of `index`'s row sits `viewportOffset` (a fraction of the view's
+    // height) below the view's top, as far as the content allows; `onProgress` hears the fraction
+    // done after each step. While a glide runs, a new one is refused (false) unless it overrides.
+    bool SmoothScrollTo(int index, float seconds, float viewportOffset, float itemPivot,
+                        std::function<void(float)> onProgress = nullptr, bool overrideCurrent = false);
+    [[nodiscard]] bool isSmoothScrolling() const { return glide_.has_value(); }
     // Fills the cell of `index` again if it is alive.
     void RefreshCell(int index);
     void RefreshAll();
@@ -61,9 +77,21 @@ public:
 
     // Brings the alive cells in line with the view now (also done every frame).
     void UpdateCells();
-    void LateUpdate() override { UpdateCells(); }
+    void LateUpdate() override;
 
 private:
+    struct Glide {
+        float from = 0;  // vertical normalized positions
+        float to = 0;
+        float seconds = 0;
+        float elapsed = 0;
+        std::function<void(float)> onProgress;
+    };
+
+    // The vertical normalized position that puts `index`'s row where SmoothScrollTo says; none
+    // when the content fits the view.
+    [[nodiscard]] std::optional<float> NormalizedFor(int index, float viewportOffset, float itemPivot) const;
+    void StepGlide();
     [[nodiscard]] int RowCount() const;
     [[nodiscard]] float ContentHeight() const;
     [[nodiscard]] float Stride() const { return layout_.cellSize.y + layout_.spacing.y; }
@@ -82,6 +110,7 @@ private:
     int dataCount_ = 0;
     std::map<int, Ref<SceneObject>> alive_;
     std::vector<Ref<SceneObject>> pool_;
+    std::optional<Glide> glide_;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@
 #include "game/view/BallTipsEntrance.h"
 #include "game/view/DiamondCount.h"
 #include "game/view/GameView.h"
+#include "ui/focus/FocusRoot.h"
 
 namespace Game {
 namespace {
@@ -326,6 +327,7 @@ GameView* BuildGameView(GameManager& manager, engine::Camera& camera) {
     Transform* root = canvas->transform();
     canvas->sceneObject()->SetActive(false);  // the fields are set before the view wakes
     auto* view = canvas->sceneObject()->AddComponent<GameView>();
+    canvas->sceneObject()->AddComponent<ui::focus::FocusRoot>();
     view->gamebounds = Bounds("GameBounds", {area.xMin(), floor, area.width, top - floor});
     view->griavityGmaeBounds = Bounds("GravityGameBounds", {area.xMin(), floor, area.width, gravityTop - floor});
     BuildTopRow(root, manager, *view);

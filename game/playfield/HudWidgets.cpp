@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/audio/AutoAudioBtn.h"
+#include "ui/focus/FocusItem.h"
 
 namespace Game::hud {
 
@@ -75,6 +76,7 @@ engine::Button* AddButton(engine::Transform* parent, const std::string& name, co
     button->SetTargetGraphic(background);
     button->AddClickListener(std::move(onClick));
     background->sceneObject()->AddComponent<ui::AutoAudioBtn>();
+    background->sceneObject()->AddComponent<ui::focus::FocusItem>();
     AddLabel(background->transform(), "Label", {.size = place.size}, label, labelSize, kInk,
              engine::TextAnchor::MiddleCenter, true);
     return button;

@@ -17,6 +17,9 @@
 #include "screens/main/MainBGManager.h"
 #include "screens/main/MainBoard.h"
 #include "screens/menu/ScreenParts.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusOSAItem.h"
+#include "ui/focus/FocusRoot.h"
 
 namespace screens {
 namespace {
@@ -42,6 +45,7 @@ SceneObject* BuildCell(RectTransform* parent) {
     item->specialPassBg = item->specialNoPassBg = MenuSprite("tile_special");
     item->bgImg = AddImage(AddFill(cell, "bg"), item->passBg, Color::White());
     cell->sceneObject()->AddComponent<engine::Button>()->SetTargetGraphic(item->bgImg.Get());
+    cell->sceneObject()->AddComponent<FocusOSAItem>();
 
     RectTransform* number = AddRect(cell, "number", {.position = {0, 14}, .size = {kCell, 90}});
     item->numberText = AddLabel(number, "1", 64, kInk);
@@ -100,6 +104,7 @@ Image* BuildModeButton(RectTransform* board, const char* name, float x, Color co
         AddRect(board, name, {.anchor = {0.5f, 0}, .position = {x, 60 + kModeButtonHeight / 2}, .size = {320, kModeButtonHeight}});
     Image* image = AddImage(rect, MenuSprite("pill"), color);
     rect->sceneObject()->AddComponent<engine::Button>()->SetTargetGraphic(image);
+    rect->sceneObject()->AddComponent<ui::focus::FocusItem>();
     AddImage(AddRect(rect, "icon", {.position = {0, 40}, .size = {84, 84}}), MenuSprite("play"), Color::White());
     RectTransform* label = AddRect(rect, "label", {.position = {0, -62}, .size = {300, 70}});
     AddKeyLabel(label, key, 46, kInk);
@@ -121,6 +126,8 @@ SceneObject* BuildMainBoard() {
     AddImage(board, nullptr, kNight);
     auto* background = board->sceneObject()->AddComponent<MainBGManager>();
     auto* main = board->sceneObject()->AddComponent<MainBoard>();
+    // One navigation space with the top bar above it.
+    board->sceneObject()->AddComponent<ui::focus::FocusRoot>()->RootLayer = kMenuFocusLayer;
 
     RectTransform* flower = AddRect(board, "flower", {.anchor = {0.5f, 1}, .position = {0, -275}, .size = {860, 210}});
     background->flower = AddImage(flower, MenuSprite("pill"), {0.30f, 0.79f, 0.94f, 0.16f});

@@ -27,6 +27,9 @@ using Game::hud::Place;
 using Game::hud::kGold;
 using Game::hud::kInk;
 using Game::hud::kMutedInk;
+// The focus root layer the main board and the top bar share: one navigation space.
+inline constexpr int kMenuFocusLayer = 1;
+
 inline constexpr engine::Color kNight{0.086f, 0.102f, 0.153f, 1};  // the play field's background
 
 // The sprite of the "Menu" atlas (or none, logged, when it is missing).

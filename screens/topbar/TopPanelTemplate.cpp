@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "screens/menu/ScreenParts.h"
 #include "screens/topbar/TopPanel.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusRoot.h"
 
 namespace screens {
 namespace {
@@ -39,6 +41,7 @@ engine::Text* BuildCounter(RectTransform* bar, const char* name, float x, const 
     RectTransform* add = AddRect(pill, "add", {.anchor = {1, 0.5f}, .position = {-56, 0}, .size = {92, 84}});
     engine::Image* back = AddImage(add, MenuSprite("pill"), {0.18f, 0.80f, 0.44f, 1});
     add->sceneObject()->AddComponent<engine::Button>()->SetTargetGraphic(back);
+    add->sceneObject()->AddComponent<ui::focus::FocusItem>();
     AddImage(AddRect(add, "video", {.size = {54, 54}}), MenuSprite("video"), Color::White());
     return text;
 }
@@ -50,6 +53,8 @@ SceneObject* BuildBar(bool fitted) {
     bar->SetSizeDelta({0, kBarHeight});
     AddImage(bar, nullptr, {0.05f, 0.06f, 0.11f, 0.55f});
     auto* panel = root->sceneObject()->AddComponent<TopPanel>();
+    // One navigation space with the main board below it.
+    root->sceneObject()->AddComponent<ui::focus::FocusRoot>()->RootLayer = kMenuFocusLayer;
     // The counters sit under the root so the video buttons are found as "coins/add" and "diamonds/add".
     panel->coinCountText = BuildCounter(root, "coins", -270, MenuSprite("coin"));
     panel->diamondCountText = BuildCounter(root, "diamonds", 270, CellSprite("diamond"));

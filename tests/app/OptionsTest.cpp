@@ -67,6 +67,11 @@ TEST(OptionsTest, DeveloperPanelsOpenOnlyWhenAsked) {
     EXPECT_TRUE(Parse({"--dev-panels"})->devPanels);
 }
 
+TEST(OptionsTest, FocusNavigationIsOnOnlyWhenAsked) {
+    EXPECT_FALSE(Parse({})->focus);
+    EXPECT_TRUE(Parse({"--headless", "--focus"})->focus);
+}
+
 TEST(OptionsTest, RejectsBadArgumentsWithAReason) {
     struct Case {
         std::vector<const char*> args;

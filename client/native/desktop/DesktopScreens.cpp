@@ -16,6 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/focus/FocusCancelItem.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusRoot.h"
 
 using engine::Color;
 using engine::RectTransform;
@@ -26,6 +29,8 @@ namespace {
 // Far from the playfield, so the screens' own camera sees nothing but them.
 constexpr float kScreensX = 10000;
 constexpr int kSortingOrder = 1000;
+// Above every screen of the game: the remote stays on the host's screen while it is open.
+constexpr int kFocusPriority = 1000;
 
 const Color kInk{0.95f, 0.96f, 1.0f, 1};
 const Color kMuted{0.62f, 0.66f, 0.78f, 1};
@@ -41,7 +46,17 @@ engine::Button* MakeButton(engine::Transform* parent, const char* name, const st
     RectTransform* rect = screen_kit::Rect(parent, name, anchor, anchor, position, size);
     Fill(rect, color);
     Label(screen_kit::Rect(rect, "label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 56, kInk);
+    rect->sceneObject()->AddComponent<ui::focus::FocusItem>();
     return rect->sceneObject()->AddComponent<engine::Button>();
+}
+
+// The back key's button of a screen; it takes the first focus, so OK at once pays or quits nothing.
+engine::Button* MakeCancelButton(engine::Transform* parent, const char* name, const std::string& caption,
+                                 Vector2 anchor, Vector2 position, Vector2 size, Color color) {
+    engine::Button* button = MakeButton(parent, name, caption, anchor, position, size, color);
+    button->sceneObject()->AddComponent<ui::focus::FocusCancelItem>();
+    button->sceneObject()->GetComponent<ui::focus::FocusItem>()->ForceFirstFocus = true;
+    return button;
 }
 
 // A kept root with its own overlay camera and a full-screen canvas; returns the canvas transform.
@@ -72,6 +87,7 @@ engine::Transform* MakeScreen(const char* name, engine::Ref<engine::SceneObject>
     canvas->SetSortingOrder(kSortingOrder);
     canvasObject->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
     canvasObject->AddComponent<engine::GraphicRaycaster>();
+    canvasObject->AddComponent<ui::focus::FocusRoot>()->PriorityLevel = kFocusPriority;
     return canvasObject->transform();
 }
 
@@ -99,7 +115,7 @@ bool DesktopScreens::ShowAdvert(const std::string& placement, bool rewarded, std
         Label(screen_kit::Rect(canvas, "Placement", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -320}, {900, 80}), "Placement: " + placement,
               44, kMuted);
     countdown_ = Label(screen_kit::Rect(canvas, "Countdown", {0.5f, 0}, {0.5f, 0}, {0, 420}, {900, 100}), "", 52, kMuted);
-    close_ = MakeButton(canvas, "Close", "X", {1, 1}, {-120, -120}, {150, 150}, kGrey);
+    close_ = MakeCancelButton(canvas, "Close", "X", {1, 1}, {-120, -120}, {150, 150}, kGrey);
     close_->AddClickListener([this] { CloseAdvert(); });
 
     rewarded_ = rewarded;
@@ -119,7 +135,7 @@ bool DesktopScreens::ShowChoice(Choice& choice, const ChoiceTexts& texts, std::f
     Label(screen_kit::Rect(card, "Line", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {800, 90}), texts.line, 52, kInk);
     Label(screen_kit::Rect(card, "Subline", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {800, 80}), texts.subline, 48, kMuted);
     choice.yes = MakeButton(card, "Yes", texts.yes, {0.5f, 0}, {-200, 130}, {340, 130}, kGreen);
-    choice.no = MakeButton(card, "No", texts.no, {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
+    choice.no = MakeCancelButton(card, "No", texts.no, {0.5f, 0}, {200, 130}, {340, 130}, kGrey);
     choice.yes->AddClickListener([&choice] { Answer(choice, true); });
     choice.no->AddClickListener([&choice] { Answer(choice, false); });
     choice.answer = std::move(answer);

@@ -17,6 +17,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "tests/client/native/ClickButton.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusManager.h"
 #include "tests/client/native/NativeFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -305,6 +307,47 @@ TEST_F(DesktopScreensTest, QuitAsksFirstAndASecondBackPressStays) {
     test.StepFrames(1);
     Click(screens().quitButton());
     EXPECT_TRUE(test.engine().quitRequested());
+}
+
+TEST_F(DesktopScreensTest, WithFocusNavigationTheKeysAnswerTheStoreAndCloseTheAdvert) {
+    ui::focus::FocusManager::Ins()->SetEnable(true);
+    const auto key = [this](engine::KeyCode code) {
+        input.Inject(engine::InputEvent::KeyDown(code));
+        test.StepFrames(1);
+        input.Inject(engine::InputEvent::KeyUp(code));
+        test.StepFrames(2);
+    };
+    const JObjectPtr order = JObject::Parse(R"({"id": 3, "name": "100 diamonds", "storeID": "gem100", "usPrice": 0.99})");
+    fixture.native().Order(order, Record("order"));
+    test.StepFrames(5);
+    ASSERT_TRUE(screens().storeOpen());
+    auto* focused = ui::focus::FocusManager::Ins()->CurrentFocusItem.Get();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->sceneObject()->name(), "No") << "the safe answer first";
+    key(engine::KeyCode::LeftArrow);
+    EXPECT_EQ(ui::focus::FocusManager::Ins()->CurrentFocusItem->sceneObject()->name(), "Yes");
+    key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(ui::focus::FocusManager::Ins()->CurrentFocusItem->sceneObject()->name(), "No");
+    key(engine::KeyCode::Return);
+    test.StepFrames(2);
+    EXPECT_FALSE(screens().storeOpen());
+    EXPECT_EQ(replies, (std::vector<std::string>{"order:none"}));
+
+    fixture.native().ShowInterAds("Over", nullptr, Record("finish"));
+    test.StepFrames(5);
+    ASSERT_TRUE(screens().advertOpen());
+    key(engine::KeyCode::Escape);
+    test.StepFrames(2);
+    EXPECT_FALSE(screens().advertOpen());
+    EXPECT_EQ(replies.back(), R"(finish:{"Status":true})");
+
+    fixture.native().Quit();
+    test.StepFrames(5);
+    ASSERT_TRUE(screens().quitOpen());
+    EXPECT_EQ(ui::focus::FocusManager::Ins()->CurrentFocusItem->sceneObject()->name(), "No");
+    key(engine::KeyCode::Return);
+    EXPECT_FALSE(screens().quitOpen());
+    EXPECT_FALSE(test.engine().quitRequested());
 }
 
 }  // namespace

@@ -14,10 +14,12 @@ using ui_test::AddRect;
 
 namespace {
 
-// The cell's view of the index it shows.
-class LevelCell final : public Behaviour {
+// The cell's view of the index it shows, from the fill callback and from the binding notice.
+class LevelCell final : public Behaviour, public IRecyclingCell {
 public:
     int index = -1;
+    int bound = -1;
+    void UpdateCell(int cellIndex) override { bound = cellIndex; }
 };
 
 // 400 items in 5 columns of 200 × 200 cells with 20 of spacing, in a 1100 × 1100 view: five rows
@@ -116,6 +118,32 @@ TEST_F(RecyclingGridViewTest, ScrollToPutsTheRowAtTheOffsetAndRefreshFillsAgain)
     grid->SetFillCell([&](SceneObject&, int) { ++refilled; });
     grid->RefreshAll();
     EXPECT_EQ(refilled, alive);
+}
+
+TEST_F(RecyclingGridViewTest, SmoothScrollGlidesOnRealTimeAndRefusesASecondUnlessItOverrides) {
+    std::vector<float> progress;
+    Time::SetTimeScale(0);
+    ASSERT_TRUE(grid->SmoothScrollTo(200, 0.5f, 0.5f, 0, [&](float done) { progress.push_back(done); }));
+    EXPECT_FALSE(grid->SmoothScrollTo(0, 0.5f, 0, 0)) << "one is running";
+    scene.test.StepSeconds(0.25);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_NEAR(progress.back(), 0.5f, 0.05f);
+    scene.test.StepSeconds(0.3);
+    Time::SetTimeScale(1);
+    EXPECT_FLOAT_EQ(progress.back(), 1);
+    EXPECT_FALSE(grid->isSmoothScrolling());
+    // Row 40's top at the middle of the view.
+    SceneObject* cell = grid->CellAt(200);
+    ASSERT_NE(cell, nullptr);
+    const auto area = view->GetWorldCorners();
+    EXPECT_NEAR(RectTransform::Of(cell)->GetWorldCorners()[1].y, (area[0].y + area[1].y) / 2, 1e-3f);
+    EXPECT_EQ(cell->GetComponent<LevelCell>()->bound, 200);
+    ExpectCellsConsistent();
+
+    ASSERT_TRUE(grid->SmoothScrollTo(0, 1, 0, 0));
+    EXPECT_TRUE(grid->SmoothScrollTo(0, 0.1f, 0, 0, nullptr, true));
+    scene.test.StepSeconds(0.2);
+    EXPECT_NEAR(scroll->normalizedPosition().y, 1, 1e-4f);
 }
 
 TEST_F(RecyclingGridViewTest, FewerItemsReleaseCellsAndShrinkTheContent) {
