@@ -9,10 +9,14 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/LoadingBehaviour.h"
+#include "engine/prefs/Prefs.h"
+#include "foundation/security/EncryptedPrefs.h"
 #include "game/run/AutoPlayer.h"
+#include "game/run/Utils.h"
 #include "screens/dialogs/OpenDialogs.h"
 #include "screens/dialogs/RevivalDialog.h"
 #include "screens/menu/ModMenu.h"
+#include "ui/widgets/TimeUtil.h"
 
 namespace app {
 namespace {
@@ -69,6 +73,10 @@ Autoplay::Autoplay(const Options& options) {
     engine::DontDestroyOnLoad(object);
     auto* pilot = object->AddComponent<AutoplayPilot>();
     pilot->fromMenu = options.scene == "Menu";
+    // The scripted player is past the first play and has signed in today: no guide and no sign-in
+    // opens over the main menu or the run.
+    engine::Prefs::SetInt(Game::Utils::FIRST_PLAYE, 1);
+    foundation::EncryptedPrefs::SetLong(std::string(Game::Utils::LastSignTime), ui::TimeUtil::Timestamp());
     auto* player = object->AddComponent<Game::AutoPlayer>();
     player->SetSeed(options.seed.value_or(1));
     pilot->shooter = player;

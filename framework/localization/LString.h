@@ -134,9 +134,17 @@ public:
     static constexpr std::string_view UI_ORLENTUI_DOBINDCARD_3 = "UI_ORLENTUI_DOBINDCARD_3";
     static constexpr std::string_view UI_ORLENTUI_DOBINDCARD_4 = "UI_ORLENTUI_DOBINDCARD_4";
     static constexpr std::string_view SNSBUTTON_ONCLICK = "SNSBUTTON_ONCLICK";
+    // Texts of the shop, sign-in and guide templates.
+    static constexpr std::string_view ShopBoard_Restore_Text = "ShopBoard_Restore_Text";
+    static constexpr std::string_view ShopBoard_WatchAD_Text = "ShopBoard_WatchAD_Text";
+    static constexpr std::string_view DailySignDialog_Title = "DailySignDialog_Title";
+    static constexpr std::string_view DailySignDialog_Day_Text = "DailySignDialog_Day_Text";
+    static constexpr std::string_view DailySignDialog_Sign_Text = "DailySignDialog_Sign_Text";
+    static constexpr std::string_view DailySignDialog_Double_Text = "DailySignDialog_Double_Text";
+    static constexpr std::string_view BeginnerGuid2Dialog_Tip = "BeginnerGuid2Dialog_Tip";
 
     // Every key above, in declaration order.
-    static constexpr std::array<std::string_view, 116> AllKeys = {
+    static constexpr std::array<std::string_view, 123> AllKeys = {
         TrevokAdDialog_Content_BtnReward_Text,
         Orlent_Login_Title,
         Orlent_Login_UserName_UserNameInit,
@@ -253,7 +261,14 @@ public:
         UI_ORLENTUI_DOBINDCARD_3,
         UI_ORLENTUI_DOBINDCARD_4,
         SNSBUTTON_ONCLICK,
-    };
+        ShopBoard_Restore_Text,
+        ShopBoard_WatchAD_Text,
+        DailySignDialog_Title,
+        DailySignDialog_Day_Text,
+        DailySignDialog_Sign_Text,
+        DailySignDialog_Double_Text,
+        BeginnerGuid2Dialog_Tip,
+};
 };
 
 }  // namespace framework::localization

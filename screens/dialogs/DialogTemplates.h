@@ -2,9 +2,9 @@
 
 namespace screens {
 
-// Registers the dialog templates: "UI/AlphaBG" (the dimming backdrop), "UI/PauseDialog",
-// "UI/RevivalDialog", "UI/ExplainDialog", "UI/ClassicOverDialog", "UI/GravityOverDialog",
-// "UI/HundredOverDialog" and "UI/LevelOverDialog".
+// Registers "UI/PauseDialog", "UI/RevivalDialog", "UI/ExplainDialog", "UI/ClassicOverDialog",
+// "UI/GravityOverDialog", "UI/HundredOverDialog" and "UI/LevelOverDialog"; their dimming
+// backdrop "UI/AlphaBG" comes with the menu scenes.
 void RegisterDialogTemplates();
 
 }  // namespace screens

@@ -26,12 +26,6 @@ using framework::localization::LString;
 
 constexpr engine::Vector2 kWideButton{620, 140};
 
-SceneObject* BuildAlphaBG() {
-    RectTransform* root = DialogRoot("AlphaBG");
-    AddImage(root, nullptr, {0.02f, 0.03f, 0.07f, 0.72f});  // also keeps the pointer off the play field
-    return root->sceneObject();
-}
-
 SceneObject* BuildPause() {
     RectTransform* root = DialogRoot("PauseDialog");
     RectTransform* card = Card(root, {820, 1060}, LString::PauseDialog_dialogBG_title);
@@ -101,7 +95,6 @@ SceneObject* BuildExplain() {
 }  // namespace
 
 void RegisterDialogTemplates() {
-    engine::Resources::RegisterTemplate("UI/AlphaBG", BuildAlphaBG);
     engine::Resources::RegisterTemplate("UI/PauseDialog", BuildPause);
     engine::Resources::RegisterTemplate("UI/RevivalDialog", BuildRevival);
     engine::Resources::RegisterTemplate("UI/ExplainDialog", BuildExplain);

@@ -16,10 +16,14 @@
 #include "game/core/LoadingBehaviour.h"
 #include "game/core/ClientCalls.h"
 #include "game/run/Utils.h"
+#include "screens/guide/BeginnerGuid1Dialog.h"
 #include "screens/main/LevelItem.h"
 #include "screens/main/LevelList.h"
 #include "screens/main/MainBGManager.h"
 #include "screens/menu/ModMenu.h"
+#include "screens/settings/SettingDialog.h"
+#include "screens/shop/ShopBoard.h"
+#include "screens/signin/DailySignDialog.h"
 #include "ui/effects/UIGrey.h"
 #include "ui/widgets/CommonTip.h"
 
@@ -53,6 +57,9 @@ void MainBoard::Awake() {
     OnClick(ClassicButton.Get(), *this, &MainBoard::OnClassicGameClick);
     OnClick(HundredButton.Get(), *this, &MainBoard::OnHundredBtnClick);
     OnClick(GravityButton.Get(), *this, &MainBoard::OnGravityBtnClick);
+    OnClick(ShopButton.Get(), *this, &MainBoard::OnShopBtnClick);
+    OnClick(SettingButton.Get(), *this, &MainBoard::OnSettingClick);
+    OnClick(SignButton.Get(), *this, &MainBoard::OnSignClick);
 }
 
 void MainBoard::OnUIShow(const ui::ShowArgs&) {
@@ -74,7 +81,7 @@ void MainBoard::OnUIShow(const ui::ShowArgs&) {
         if (auto* scroll = grid->sceneObject()->GetComponent<engine::ScrollRect>())
             scroll->SetEnabled(Game::ClientCalls::IsPassFirstPlayer());
     }
-    // A first player's guide opens over the grid (its dialog is not part of the game yet).
+    if (!Game::ClientCalls::IsPassFirstPlayer()) BeginnerGuid1Dialog::Show();
 }
 
 void MainBoard::OnUIPause(bool cover) {
@@ -92,6 +99,21 @@ void MainBoard::OnClassicGameClick() { StartMode(GameType::Classic, Constants::C
 void MainBoard::OnHundredBtnClick() { StartMode(GameType::Hundred, Constants::HundredModleUnlock, "百球模式按钮"); }
 
 void MainBoard::OnGravityBtnClick() { StartMode(GameType::Gravity, Constants::GravityModleUnlock, "重力模式按钮"); }
+
+void MainBoard::OnShopBtnClick() {
+    StatEvent::主界面.Trigger({{"商店按钮", 1}});
+    ShopBoard::Show();
+}
+
+void MainBoard::OnSettingClick() {
+    StatEvent::主界面.Trigger({{"设置按钮", 1}});
+    SettingDialog::Show();
+}
+
+void MainBoard::OnSignClick() {
+    StatEvent::主界面.Trigger({{"签到按钮", 1}});
+    DailySignDialog::Show();
+}
 
 void MainBoard::StartMode(::GameType type, int unlockLevel, std::string_view key) {
     if (Game::Utils::GetUnLockLevel() < unlockLevel) {

@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::Image> ClassicButton;
     engine::Ref<engine::Image> HundredButton;
     engine::Ref<engine::Image> GravityButton;
+    engine::Ref<engine::Image> ShopButton;
+    engine::Ref<engine::Image> SettingButton;
+    engine::Ref<engine::Image> SignButton;
 
     MainBoard() = default;
     MainBoard(const MainBoard& other)
@@ -27,12 +30,15 @@ public:
           scroller(other.scroller),
           ClassicButton(other.ClassicButton),
           HundredButton(other.HundredButton),
-          GravityButton(other.GravityButton) {}
+          GravityButton(other.GravityButton),
+          ShopButton(other.ShopButton),
+          SettingButton(other.SettingButton),
+          SignButton(other.SignButton) {}
 
     // The main menu and the top bar as a new page over whatever the menu layer shows.
     static void Show();
 
-    // Binds the mode buttons.
+    // Binds the mode, shop, settings and sign-in buttons.
     void Awake() override;
     // Greys the locked modes, fills the grid and scrolls it to the highest open level.
     void OnUIShow(const ui::ShowArgs& args) override;
@@ -42,6 +48,9 @@ public:
     void OnClassicGameClick();
     void OnHundredBtnClick();
     void OnGravityBtnClick();
+    void OnShopBtnClick();
+    void OnSettingClick();
+    void OnSignClick();
 
     // The grid's level numbers in cell order.
     [[nodiscard]] const std::vector<int>& levels() const { return levels_; }

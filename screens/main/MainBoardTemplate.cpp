@@ -112,6 +112,15 @@ Image* BuildModeButton(RectTransform* board, const char* name, float x, Color co
     return image;
 }
 
+// A round button beside the title with its mark.
+Image* BuildSideButton(RectTransform* board, const char* name, engine::Vector2 position, const char* mark) {
+    RectTransform* rect = AddRect(board, name, {.anchor = {0.5f, 1}, .position = position, .size = {116, 116}});
+    Image* image = AddImage(rect, MenuSprite("panel"), {0.18f, 0.22f, 0.38f, 1});
+    rect->sceneObject()->AddComponent<engine::Button>()->SetTargetGraphic(image);
+    AddImage(AddRect(rect, "icon", {.size = {72, 72}}), MenuSprite(mark), kGold)->SetRaycastTarget(false);
+    return image;
+}
+
 SceneObject* BuildMainBoard() {
     RectTransform* board = AddFill(nullptr, "MainBoard");
     AddImage(board, nullptr, kNight);
@@ -129,6 +138,9 @@ SceneObject* BuildMainBoard() {
     AddShadow(title, 5);
 
     main->scroller = BuildGrid(board);
+    main->ShopButton = BuildSideButton(board, "ShopBtn", {-470, -215}, "cart");
+    main->SignButton = BuildSideButton(board, "SignBtn", {-470, -340}, "gift");
+    main->SettingButton = BuildSideButton(board, "SettingBtn", {470, -275}, "gear");
 
     RectTransform* hint = AddRect(board, "hint", {.anchor = {0.5f, 0}, .position = {0, kGridBottom - 40}, .size = {900, 60}});
     AddKeyLabel(hint, LString::Click_Enter_Level, 40, kMutedInk);

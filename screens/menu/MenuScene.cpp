@@ -1,5 +1,6 @@
 #include "screens/menu/MenuScene.h"
 
+#include "client/screenkit/ClientScreens.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -13,11 +14,17 @@
 #include "foundation/base/CommonPlayerSetting.h"
 #include "game/core/GameModel.h"
 #include "game/core/LoadingBehaviour.h"
+#include "screens/guide/Guides.h"
+#include "screens/kit/AlphaBG.h"
 #include "screens/main/MainBoardTemplate.h"
 #include "screens/menu/MenuCanvasCamera.h"
 #include "screens/menu/MenuRootBack.h"
 #include "screens/menu/ModMenu.h"
 #include "screens/menu/ScreenParts.h"
+#include "screens/settings/SettingDialogTemplate.h"
+#include "screens/shop/ShopBoardTemplate.h"
+#include "screens/signin/DailySign.h"
+#include "screens/signin/DailySignTemplate.h"
 #include "screens/topbar/TopPanelTemplate.h"
 #include "ui/stack/ModTip.h"
 #include "ui/widgets/KeptWidgets.h"
@@ -69,6 +76,11 @@ void BuildMenuScene() {
     SceneObject::Create("PlayerSetting")->AddComponent<foundation::CommonPlayerSetting>();
     if (!GameModel::Ins()) SceneObject::Create("GameModel")->AddComponent<GameModel>();
     if (!LoadingBehaviour::Ins()) SceneObject::Create("LoadingBehaviour")->AddComponent<LoadingBehaviour>();
+    if (!DailySign::Ins()) {
+        SceneObject* sign = SceneObject::Create("DailySign");
+        engine::DontDestroyOnLoad(sign);  // the dialog opens over "Temp" too
+        sign->AddComponent<DailySign>();
+    }
     if (!engine::EventSystem::current()) {
         SceneObject* events = SceneObject::Create("EventSystem");
         engine::DontDestroyOnLoad(events);
@@ -92,6 +104,12 @@ void RegisterMenuScenes() {
     ui::RegisterWidgetTemplates();
     RegisterMainBoardTemplate();
     RegisterTopPanelTemplates();
+    RegisterClientScreens();
+    RegisterAlphaBG();
+    RegisterShopBoardTemplate();
+    RegisterSettingDialogTemplate();
+    RegisterDailySignTemplate();
+    RegisterGuides();
     engine::SceneManager::Register("Menu", BuildMenuScene);
     engine::SceneManager::Register("Temp", AddSceneCamera);
 }

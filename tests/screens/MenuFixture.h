@@ -14,12 +14,15 @@
 #include "client/native/desktop/DesktopScreens.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
+#include "foundation/security/EncryptedPrefs.h"
 #include "game/playfield/PlayScene.h"
 #include "game/core/ClientCalls.h"
+#include "game/run/Utils.h"
 #include "screens/main/MainBoard.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/menu/ModMenu.h"
@@ -27,6 +30,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
+#include "ui/widgets/TimeUtil.h"
 
 namespace screens_test {
 
@@ -39,6 +43,10 @@ protected:
         test.engine().AddSystem(render);
         screens::RegisterMenuScenes();
         Game::RegisterGameScene();
+        // A player past the first play who has signed in today: neither the first guide nor the
+        // sign-in dialog opens over the main menu.
+        engine::Prefs::SetInt(Game::Utils::FIRST_PLAYE, 1);
+        foundation::EncryptedPrefs::SetLong(std::string(Game::Utils::LastSignTime), ui::TimeUtil::Timestamp());
     }
     ~MenuFixture() override {
         test.engine().RemoveSystem(render);

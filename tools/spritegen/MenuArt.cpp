@@ -98,6 +98,34 @@ namespace {
     return {"play", std::move(canvas), 0.5, 0.5, {}, true};
 }
 
+[[nodiscard]] SpriteImage Gear() {
+    Canvas canvas(64, 64);
+    Shape gear = Ring({0, 0}, 15, 6);
+    for (int i = 0; i < 8; ++i)
+        gear = Union(gear, Rotated(RoundedBox({0, 21}, 5, 6, 1.5), {0, 0}, 45.0 * i));
+    canvas.Fill(gear, Colour{1, 1, 1, 1});
+    return {"gear", std::move(canvas), 0.5, 0.5, {}, true};
+}
+
+[[nodiscard]] SpriteImage Gift() {
+    Canvas canvas(64, 64);
+    const Colour white{1, 1, 1, 1};
+    canvas.Fill(RoundedBox({0, -8}, 21, 16, 3), white);
+    canvas.Fill(RoundedBox({0, 12}, 25, 6, 2), white);
+    canvas.Fill(Union(Capsule({0, 18}, {-12, 27}, 3.5), Capsule({0, 18}, {12, 27}, 3.5)), white);
+    return {"gift", std::move(canvas), 0.5, 0.5, {}, true};
+}
+
+[[nodiscard]] SpriteImage Cart() {
+    Canvas canvas(64, 64);
+    const Colour white{1, 1, 1, 1};
+    canvas.Fill(RoundedPolygon({{-22, 14}, {24, 14}, {17, -8}, {-15, -8}}, 3), white);
+    canvas.Fill(Capsule({-22, 14}, {-27, 23}, 3), white);
+    canvas.Fill(Circle({-10, -18}, 5), white);
+    canvas.Fill(Circle({12, -18}, 5), white);
+    return {"cart", std::move(canvas), 0.5, 0.5, {}, true};
+}
+
 }  // namespace
 
 std::vector<SpriteImage> MenuSprites() {
@@ -112,6 +140,9 @@ std::vector<SpriteImage> MenuSprites() {
     sprites.push_back(Coin());
     sprites.push_back(Video());
     sprites.push_back(Play());
+    sprites.push_back(Gear());
+    sprites.push_back(Gift());
+    sprites.push_back(Cart());
     return sprites;
 }
 

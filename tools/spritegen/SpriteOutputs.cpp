@@ -7,6 +7,7 @@
 #include "tools/spritegen/PickupArt.h"
 #include "tools/spritegen/PlayArt.h"
 #include "tools/spritegen/PngWriter.h"
+#include "tools/spritegen/ShopArt.h"
 #include "tools/spritegen/ThemeArt.h"
 
 namespace spritegen {
@@ -32,6 +33,7 @@ const AtlasSource kAtlases[] = {
     {"Play", &PlaySprites, kPlayPixelsPerUnit},
     {"Balls", &BallSprites, kBallPixelsPerUnit},
     {"Menu", &MenuSprites, kMenuPixelsPerUnit},
+    {"IAPImage", &ShopSprites, kShopPixelsPerUnit},
 };
 
 [[nodiscard]] bool WritePng(const std::filesystem::path& file, const Canvas& picture) {

@@ -26,10 +26,12 @@ std::size_t RunLength(std::string_view format, std::size_t at) {
 
 std::int64_t TimeUtil::Timestamp() { return static_cast<std::int64_t>(std::floor(engine::Time::UnixSeconds())); }
 
-std::int64_t TimeUtil::TodayStamp() {
-    const std::time_t now = static_cast<std::time_t>(Timestamp());
+std::int64_t TimeUtil::TodayStamp() { return MidnightOf(Timestamp()); }
+
+std::int64_t TimeUtil::MidnightOf(std::int64_t timestamp) {
+    const std::time_t at = static_cast<std::time_t>(timestamp);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&at, &local);
     local.tm_hour = 0;
     local.tm_min = 0;
     local.tm_sec = 0;

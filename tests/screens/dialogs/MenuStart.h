@@ -10,8 +10,9 @@ class GameManager;
 // then the run of the run model's mode, entered as the main menu's mode buttons enter it.
 namespace menu_start {
 
-// Registers the scenes and templates the program registers; loads "Menu" and steps until the
-// client has started and the main menu is shown. Whether it was.
+// Registers the scenes and templates the program registers; for a player past the first play who
+// has signed in today, loads "Menu" and steps until the client has started and the main menu is
+// shown. Whether it was.
 bool StartToMainMenu(testing_support::TestEngine& test);
 // One back step, then the scene "Game"; steps until its playfield manager is there, which is
 // returned (none when it did not come).

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the template "UI/DailySignDialog".
+void RegisterDailySignTemplate();
