@@ -117,6 +117,7 @@ Image* BuildSideButton(RectTransform* board, const char* name, engine::Vector2 p
     RectTransform* rect = AddRect(board, name, {.anchor = {0.5f, 1}, .position = position, .size = {116, 116}});
     Image* image = AddImage(rect, MenuSprite("panel"), {0.18f, 0.22f, 0.38f, 1});
     rect->sceneObject()->AddComponent<engine::Button>()->SetTargetGraphic(image);
+    rect->sceneObject()->AddComponent<ui::focus::FocusItem>();
     AddImage(AddRect(rect, "icon", {.size = {72, 72}}), MenuSprite(mark), kGold)->SetRaycastTarget(false);
     return image;
 }
@@ -138,10 +139,6 @@ SceneObject* BuildMainBoard() {
     AddShadow(title, 5);
 
     main->scroller = BuildGrid(board);
-    main->ShopButton = BuildSideButton(board, "ShopBtn", {-470, -215}, "cart");
-    main->SignButton = BuildSideButton(board, "SignBtn", {-470, -340}, "gift");
-    main->SettingButton = BuildSideButton(board, "SettingBtn", {470, -275}, "gear");
-
     RectTransform* hint = AddRect(board, "hint", {.anchor = {0.5f, 0}, .position = {0, kGridBottom - 40}, .size = {900, 60}});
     AddKeyLabel(hint, LString::Click_Enter_Level, 40, kMutedInk);
     background->hide.emplace_back(hint->sceneObject());
@@ -152,6 +149,10 @@ SceneObject* BuildMainBoard() {
                                           LString::MainBoard_Bottom_ClassicMode_Text);
     main->GravityButton = BuildModeButton(board, "GravityButton", 350, {0.58f, 0.35f, 0.86f, 1},
                                           LString::MainBoard_Bottom_GravityMode_Text);
+    // After the modes, so a mode button holds the first focus.
+    main->ShopButton = BuildSideButton(board, "ShopBtn", {-470, -215}, "cart");
+    main->SignButton = BuildSideButton(board, "SignBtn", {-470, -340}, "gift");
+    main->SettingButton = BuildSideButton(board, "SettingBtn", {470, -275}, "gear");
     return board->sceneObject();
 }
 

@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Objects.h"
 #include "engine/input/InputEvent.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameModel.h"
 #include "game/run/Utils.h"
 #include "screens/main/LevelItem.h"
+#include "screens/main/MainBoard.h"
+#include "screens/shop/ShopBoard.h"
 #include "tests/screens/MenuFixture.h"
 #include "ui/focus/FocusItem.h"
 #include "ui/focus/FocusManager.h"
@@ -66,6 +70,25 @@ TEST_F(MainBoardFocusTest, UpEntersTheLevelGridDownLeavesItAndOkStartsTheFocused
     StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Game"; });
     EXPECT_EQ(GameModel::Ins()->GameType(), GameType::Level);
     EXPECT_EQ(GameModel::Ins()->ChallengeLevel(), level);
+}
+
+TEST_F(MainBoardFocusTest, TheSideButtonsAreFocusItemsAndOkOpensTheirScreens) {
+    StartWithFocus(6);
+    auto* manager = ui::focus::FocusManager::Ins();
+    auto* board = engine::FindObjectOfType<MainBoard>();
+    ASSERT_NE(board, nullptr);
+    auto* shop = board->ShopButton->GetComponent<ui::focus::FocusItem>();
+    ASSERT_NE(shop, nullptr);
+    manager->Focus(shop);
+    test.StepFrames(1);
+    EXPECT_EQ(Focused(), "ShopBtn@MainBoard");
+    Key(engine::KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "SignBtn@MainBoard");
+    Key(engine::KeyCode::UpArrow);
+    ASSERT_EQ(Focused(), "ShopBtn@MainBoard");
+    Key(engine::KeyCode::Return);
+    test.StepSeconds(0.5);
+    EXPECT_NE(engine::FindObjectOfType<ShopBoard>(), nullptr) << "OK on the shop button opens the shop";
 }
 
 }  // namespace
