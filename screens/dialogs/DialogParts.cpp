@@ -5,13 +5,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusRoot.h"
 
 namespace screens::dialog_parts {
 
 using engine::RectTransform;
 using namespace parts;
 
-RectTransform* DialogRoot(const std::string& name) { return AddFill(nullptr, name); }
+namespace {
+
+// Above the menu's and the HUD's navigation spaces, below the desktop host's screens.
+constexpr int kDialogFocusPriority = 10;
+
+}  // namespace
+
+RectTransform* DialogRoot(const std::string& name) {
+    RectTransform* root = AddFill(nullptr, name);
+    root->sceneObject()->AddComponent<ui::focus::FocusRoot>()->PriorityLevel = kDialogFocusPriority;
+    return root;
+}
 
 RectTransform* Card(RectTransform* root, engine::Vector2 size, std::string_view titleKey) {
     RectTransform* card = AddRect(root, "dialogBG", {.position = {0, 40}, .size = size});
@@ -32,6 +45,7 @@ engine::Button* PillButton(RectTransform* parent, const std::string& name, const
     AddShadow(rect, 6);
     auto* button = rect->sceneObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(back);
+    rect->sceneObject()->AddComponent<ui::focus::FocusItem>();
     RectTransform* text = AddRect(rect, "Text", {.position = {0, 2}, .size = {place.size.x - 40, place.size.y - 10}});
     if (plain)
         AddLabel(text, std::string(label), 52, kInk);
@@ -46,6 +60,7 @@ engine::Button* CloseButton(RectTransform* card) {
     AddShadow(rect, 5);
     auto* button = rect->sceneObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(back);
+    rect->sceneObject()->AddComponent<ui::focus::FocusItem>();
     AddLabel(AddRect(rect, "x", {.position = {0, 4}, .size = {100, 100}}), "×", 76, kInk);
     return button;
 }

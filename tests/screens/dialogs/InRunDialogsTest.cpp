@@ -9,7 +9,10 @@
 #include "engine/prefs/Prefs.h"
 #include "game/run/Utils.h"
 #include "screens/dialogs/ExplainDialog.h"
+#include "engine/input/InputEvent.h"
 #include "screens/dialogs/PauseDialog.h"
+#include "ui/focus/FocusItem.h"
+#include "ui/focus/FocusManager.h"
 #include "screens/dialogs/RevivalDialog.h"
 #include "tests/screens/dialogs/DialogFixture.h"
 #include "ui/audio/AudioManager.h"
@@ -25,6 +28,33 @@ void ShowRevival(std::vector<std::string>& calls) {
     RevivalDialog::Show(
         [&calls] { calls.push_back(engine::FindObjectOfType<RevivalDialog>() ? "revive (open)" : "revive (closed)"); },
         [&calls] { calls.push_back(engine::FindObjectOfType<RevivalDialog>() ? "over (open)" : "over (closed)"); });
+}
+
+// With focus navigation on, an open dialog takes the keys: its buttons hold the focus, and OK on
+// the continue button closes the pause.
+TEST(InRunDialogsTest, AnOpenDialogTakesTheFocusAndOkPressesItsButton) {
+    DialogFixture f;
+    ui::focus::FocusManager::Ins()->SetEnable(true);
+    PauseDialog::Show();
+    f.test.StepSeconds(1.5);
+    ASSERT_TRUE(engine::FindObjectOfType<PauseDialog>());
+    const auto focused = [] {
+        ui::focus::FocusItem* item = ui::focus::FocusManager::Ins()->CurrentFocusItem.Get();
+        return item ? item->sceneObject()->name() : std::string("none");
+    };
+    const auto press = [&](engine::KeyCode key) {
+        f.input.Inject(engine::InputEvent::KeyDown(key));
+        f.test.StepFrames(1);
+        f.input.Inject(engine::InputEvent::KeyUp(key));
+        f.test.StepSeconds(0.3);
+    };
+    EXPECT_EQ(focused(), "CloseBtn") << "the card's first button";
+    press(engine::KeyCode::LeftArrow);
+    ASSERT_EQ(focused(), "ContinueBtn");
+    press(engine::KeyCode::Return);
+    EXPECT_FALSE(engine::FindObjectOfType<PauseDialog>());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    ui::focus::FocusManager::Ins()->SetEnable(false);
 }
 
 }  // namespace
