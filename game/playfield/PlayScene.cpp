@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/AspectLetterbox.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -186,7 +186,7 @@ GameManager* BuildGameScene(const GameManagerSettings& adjust) {
     camera->SetOrthographicSize(kOrthographicSize);
     camera->SetBackgroundColor(kBackground);
     // The play area is fitted to the screen it is built on; a window reshaped later letterboxes it.
-    cameraObject->AddComponent<engine::AspectLetterbox>()->aspect = camera->aspect();
+    cameraObject->AddComponent<engine::Letterbox>()->aspect = camera->aspect();
 
     auto* leftWall = CreateWall("LeftWall", Constants::Wall_TAG, PlayfieldLayers::HitTarget, {1, 0});
     auto* rightWall = CreateWall("RightWall", Constants::Wall_TAG, PlayfieldLayers::HitTarget, {-1, 0});

@@ -1,4 +1,4 @@
-#include "engine/render/AspectLetterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void AspectLetterbox::Apply() {
+void Letterbox::Apply() {
     auto* camera = GetComponent<Camera>();
     if (!camera || aspect <= 0 || Screen::width() <= 0 || Screen::height() <= 0) return;
     const float screenAspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());

@@ -6,7 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/AspectLetterbox.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
@@ -31,7 +31,7 @@ struct LetterboxScene {
         object->transform()->SetPosition({0, 0, -10});
         camera = object->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(8);
-        object->AddComponent<engine::AspectLetterbox>()->aspect = 9.0f / 16.0f;
+        object->AddComponent<engine::Letterbox>()->aspect = 9.0f / 16.0f;
         engine::SceneObject* cover = engine::SceneObject::Create("Cover");
         cover->transform()->SetLocalScale({9, 16, 1});
         auto* sprite = cover->AddComponent<engine::SpriteRenderer>();
@@ -52,7 +52,7 @@ struct LetterboxScene {
 
 }  // namespace
 
-TEST(AspectLetterboxTest, ATallerScreenGetsBarsAboveAndBelowAndKeepsTheWholeWidth) {
+TEST(LetterboxTest, ATallerScreenGetsBarsAboveAndBelowAndKeepsTheWholeWidth) {
     LetterboxScene scene(90, 200);  // 9:20
     const auto frame = scene.Frame();
     EXPECT_NEAR(scene.camera->aspect(), 9.0f / 16.0f, 0.01f);
@@ -63,7 +63,7 @@ TEST(AspectLetterboxTest, ATallerScreenGetsBarsAboveAndBelowAndKeepsTheWholeWidt
     EXPECT_EQ(frame->PixelAt(88, 100), Rgba(255, 0, 0));
 }
 
-TEST(AspectLetterboxTest, AWiderScreenGetsBarsAtTheSides) {
+TEST(LetterboxTest, AWiderScreenGetsBarsAtTheSides) {
     LetterboxScene scene(200, 160);
     const auto frame = scene.Frame();
     EXPECT_NEAR(scene.camera->rect().width, 0.45f, 0.001f);

@@ -9,8 +9,8 @@ namespace engine {
 // aspect, and the bars beside or above it stay black. A scene fitted to the screen it was built on
 // keeps all of its view when the window is made taller or wider afterwards.
 //
-//   camera->sceneObject()->AddComponent<engine::AspectLetterbox>()->aspect = camera->aspect();
-class AspectLetterbox final : public Behaviour {
+//   camera->sceneObject()->AddComponent<engine::Letterbox>()->aspect = camera->aspect();
+class Letterbox final : public Behaviour {
 public:
     float aspect = 9.0f / 16.0f;
 
